@@ -1,0 +1,29 @@
+#include "app/AppContext.h"
+
+#include "engine/random/Random.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Application.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+
+AppContext::~AppContext() {
+    if (prefs_) {
+        engine::Prefs::Flush();
+        engine::Prefs::Install(nullptr);
+    }
+    if (analytics_) engine::Analytics::Install(nullptr);
+}
+
+bool AppContext::Open(const AppOptions& options, std::string& error) {
+    dataDir_ = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    prefs_ = engine::SqlitePrefsStore::Open(dataDir_, &error);
+    if (!prefs_) return false;
+    engine::Prefs::Install(prefs_.get());
+    analytics_ = std::make_unique<engine::JsonlAnalyticsBackend>(dataDir_);
+    engine::Analytics::Install(analytics_.get());
+    engine::Application::SetVersion(DRIVEIN_VERSION);
+    engine::Application::SetDevelopmentMode(options.dev);
+    engine::Application::SetDataDir(dataDir_);
+    engine::Random::Seed(options.seed.value_or(0x5eed));
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The services of one run of the app: the preference store in the data dir,
+// analytics lines beside it, the seeded random generator and the application
+// facts. Desktops do not vibrate: no haptics backend is installed, so the
+// game's impulses are dropped.
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/services/JsonlAnalyticsBackend.h"
+#include "engine/storage/SqlitePrefsStore.h"
+
+class AppContext {
+public:
+    AppContext() = default;
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // Opens everything; on failure `error` holds one line to print.
+    bool Open(const AppOptions& options, std::string& error);
+    const std::string& DataDir() const { return dataDir_; }
+
+private:
+    std::string dataDir_;
+    std::unique_ptr<engine::SqlitePrefsStore> prefs_;
+    std::unique_ptr<engine::JsonlAnalyticsBackend> analytics_;
+};

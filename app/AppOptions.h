@@ -1,0 +1,16 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    enum class Command { Play, Sim, PrefsDump };
+    Command command = Command::Play;
+    std::string dataDir;  // empty: the default data dir
+    std::optional<uint64_t> seed;
+    bool dev = false;
+    double simSeconds = 60.0;
+    bool simJson = false;
+    std::string screenshot;  // play: write one frame to this PNG and quit
+};

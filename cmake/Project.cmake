@@ -1,0 +1,40 @@
+# Helpers shared by every layer: warnings for our own code and one-call
+# library and test definitions that pick up the sources of a folder.
+
+function(drivein_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers)
+endfunction()
+
+# drivein_library(NAME name DIR folder [DEPS targets...])
+# A static library of every .cpp under DIR (header-only folders become
+# INTERFACE libraries). Includes are rooted at the repository top, so code
+# includes "engine/scene/Node.h".
+function(drivein_library)
+  cmake_parse_arguments(L "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  if(srcs)
+    add_library(${L_NAME} STATIC ${srcs})
+    target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${L_NAME} PUBLIC ${L_DEPS})
+    drivein_warnings(${L_NAME})
+  else()
+    add_library(${L_NAME} INTERFACE)
+    target_include_directories(${L_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${L_NAME} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# drivein_test_suite(NAME name DIR folder DEPS targets...)
+# One GoogleTest executable of every .cpp under DIR, registered with ctest.
+function(drivein_test_suite)
+  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${T_NAME} ${srcs})
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  drivein_warnings(${T_NAME})
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

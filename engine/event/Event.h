@@ -1,0 +1,92 @@
+#pragma once
+// Multicast event. Listeners are called in the order they were added.
+// Adding or removing listeners while the event is being invoked is safe:
+// listeners added during an invoke are first called by the next invoke, and
+// listeners removed during an invoke are not called afterwards.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct ListenerId {
+    uint32_t value = 0;  // 0 = no listener
+    explicit operator bool() const { return value != 0; }
+    bool operator==(const ListenerId&) const = default;
+};
+
+template <typename... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    // Adds a listener; the returned id removes it again.
+    ListenerId Add(Listener listener) {
+        ListenerId id{++lastId_};
+        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(listener), true}));
+        return id;
+    }
+
+    // Removes the listener with this id; false when it is not (or no longer) added.
+    bool Remove(ListenerId id) {
+        for (auto& entry : entries_) {
+            if (entry->id == id && entry->live) {
+                entry->live = false;
+                ++removed_;
+                CompactIfIdle();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Removes every listener.
+    void Clear() {
+        for (auto& entry : entries_) {
+            if (entry->live) {
+                entry->live = false;
+                ++removed_;
+            }
+        }
+        CompactIfIdle();
+    }
+
+    // Calls every listener added before this call, in order.
+    void Invoke(Args... args) {
+        ++depth_;
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Entries are boxed so a listener that adds listeners (growing the
+            // vector) or removes itself never moves or frees the running callable.
+            Entry& entry = *entries_[i];
+            if (entry.live) entry.fn(args...);
+        }
+        --depth_;
+        CompactIfIdle();
+    }
+
+    size_t ListenerCount() const { return entries_.size() - removed_; }
+    bool Empty() const { return ListenerCount() == 0; }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener fn;
+        bool live;
+    };
+
+    void CompactIfIdle() {
+        if (depth_ > 0 || removed_ == 0) return;
+        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->live; });
+        removed_ = 0;
+    }
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint32_t lastId_ = 0;
+    size_t removed_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine

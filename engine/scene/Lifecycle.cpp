@@ -1,0 +1,307 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void Lifecycle::Attached(Component& component) {
+    component.sequence_ = nextSequence_++;
+    component.handleId_ = HandleTable::Acquire(&component);
+    if (!component.Object().ActiveInHierarchy()) return;
+    if (Building()) {
+        pendingCreates_.push_back(&component);
+    } else {
+        Create(component);
+    }
+}
+
+void Lifecycle::Create(Component& component) {
+    if (component.created_ || component.destroyPending_) return;
+    component.created_ = true;
+    component.OnCreate();
+    if (ShouldBeLive(component)) MakeLive(component);
+}
+
+bool Lifecycle::ShouldBeLive(const Component& component) {
+    return component.created_ && component.enabled_ && !component.destroyPending_ &&
+           component.Object().ActiveInHierarchy();
+}
+
+void Lifecycle::MakeLive(Component& component) {
+    if (component.live_) return;
+    component.live_ = true;
+    if (!component.started_) {
+        component.startSlot_ = static_cast<int>(starts_.size());
+        starts_.push_back(&component);
+    }
+    if (!component.noFrameHook_) AddToBucket(frame_, component, false);
+    if (!component.noLateFrameHook_) AddToBucket(late_, component, true);
+    component.OnEnabled();
+}
+
+void Lifecycle::MakeNotLive(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    if (component.startSlot_ >= 0) {
+        starts_[static_cast<size_t>(component.startSlot_)] = nullptr;
+        component.startSlot_ = -1;
+    }
+    RemoveFromBucket(component, false);
+    RemoveFromBucket(component, true);
+    component.OnDisabled();
+}
+
+void Lifecycle::ObjectActivated(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (!object.ActiveInHierarchy()) return;  // a hook deactivated it again
+        if (!component.created_) {
+            if (Building()) {
+                pendingCreates_.push_back(&component);
+            } else {
+                Create(component);
+            }
+        } else if (ShouldBeLive(component)) {
+            MakeLive(component);
+        }
+    }
+}
+
+void Lifecycle::ObjectDeactivated(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        MakeNotLive(component);
+        if (component.routineCount_ > 0) RoutineScheduler::StopAll(&component);
+    }
+}
+
+void Lifecycle::EnabledChanged(Component& component) {
+    if (ShouldBeLive(component)) {
+        MakeLive(component);
+    } else {
+        MakeNotLive(component);
+    }
+}
+
+void Lifecycle::BeginBuild() { ++buildDepth_; }
+
+void Lifecycle::EndBuild() {
+    assert(buildDepth_ > 0 && "EndBuild without BeginBuild");
+    if (--buildDepth_ > 0) return;
+    // Hooks may build again (a pool filling itself): take the list first.
+    std::vector<Component*> creates;
+    creates.swap(pendingCreates_);
+    std::sort(creates.begin(), creates.end(), [](const Component* a, const Component* b) {
+        const int oa = a->ExecutionOrder();
+        const int ob = b->ExecutionOrder();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    });
+    // A component destroyed by an earlier hook is still allocated until frame end.
+    for (Component* component : creates) {
+        if (component->Object().ActiveInHierarchy()) Create(*component);
+    }
+}
+
+void Lifecycle::AddToBucket(std::map<int, FrameBucket>& lists, Component& component, bool late) {
+    FrameBucket& bucket = lists[component.ExecutionOrder()];
+    const auto slot = static_cast<uint32_t>(bucket.slots.size());
+    bucket.slots.push_back(&component);
+    if (late) {
+        component.lateBucket_ = &bucket;
+        component.lateSlot_ = slot;
+    } else {
+        component.frameBucket_ = &bucket;
+        component.frameSlot_ = slot;
+    }
+}
+
+void Lifecycle::RemoveFromBucket(Component& component, bool late) {
+    FrameBucket*& bucket = late ? component.lateBucket_ : component.frameBucket_;
+    if (!bucket) return;
+    const uint32_t slot = late ? component.lateSlot_ : component.frameSlot_;
+    bucket->slots[slot] = nullptr;
+    bucket->hasHoles = true;
+    bucket = nullptr;
+    if (passDepth_ == 0) Compact(late ? late_ : frame_, late);
+}
+
+void Lifecycle::Compact(std::map<int, FrameBucket>& lists, bool late) {
+    for (auto& [order, bucket] : lists) {
+        if (!bucket.hasHoles) continue;
+        size_t out = 0;
+        for (Component* component : bucket.slots) {
+            if (!component) continue;
+            (late ? component->lateSlot_ : component->frameSlot_) = static_cast<uint32_t>(out);
+            bucket.slots[out++] = component;
+        }
+        bucket.slots.resize(out);
+        bucket.hasHoles = false;
+    }
+}
+
+void Lifecycle::RunStarts() {
+    ++passDepth_;
+    std::sort(starts_.begin(), starts_.end(), [](const Component* a, const Component* b) {
+        if (!a || !b) return a != nullptr && b == nullptr;
+        const int oa = a->ExecutionOrder();
+        const int ob = b->ExecutionOrder();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    });
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        if (starts_[i]) starts_[i]->startSlot_ = static_cast<int>(i);
+    }
+    // OnStart may make more components live; they start in this same pass.
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        Component* component = starts_[i];
+        if (!component) continue;
+        starts_[i] = nullptr;
+        component->startSlot_ = -1;
+        component->started_ = true;
+        component->OnStart();
+    }
+    starts_.clear();
+    --passDepth_;
+}
+
+void Lifecycle::RunBuckets(std::map<int, FrameBucket>& lists, bool late) {
+    ++passDepth_;
+    for (auto& [order, bucket] : lists) {
+        const size_t count = bucket.slots.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* component = bucket.slots[i];
+            // Components that became live this frame wait for their OnStart.
+            if (!component || !component->started_) continue;
+            if (late) {
+                component->OnLateFrame();
+                if (component->noLateFrameHook_) RemoveFromBucket(*component, true);
+            } else {
+                component->OnFrame();
+                if (component->noFrameHook_) RemoveFromBucket(*component, false);
+            }
+        }
+    }
+    --passDepth_;
+    if (passDepth_ == 0) Compact(lists, late);
+}
+
+void Lifecycle::RunFrame() { RunBuckets(frame_, false); }
+
+void Lifecycle::RunLateFrame() { RunBuckets(late_, true); }
+
+size_t Lifecycle::LiveFrameCount() {
+    size_t count = 0;
+    for (auto& [order, bucket] : frame_) {
+        for (Component* component : bucket.slots) count += component ? 1 : 0;
+    }
+    return count;
+}
+
+void Lifecycle::QueueDestroy(SceneObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyObjects_.push_back(object.GetHandleId());
+}
+
+void Lifecycle::QueueDestroy(Component& component) {
+    if (component.destroyPending_) return;
+    destroyComponents_.push_back(component.GetHandleId());
+    // Marked after queuing: the flag also keeps it from being created later.
+    component.destroyPending_ = true;
+}
+
+void Lifecycle::ApplyDestroys() {
+    // Destroy hooks may destroy more; the loops pick those up in this same pass.
+    for (size_t i = 0; i < destroyComponents_.size(); ++i) {
+        auto* component = static_cast<Component*>(HandleTable::Resolve(destroyComponents_[i]));
+        if (!component) continue;
+        MakeNotLive(*component);
+        if (component->routineCount_ > 0) RoutineScheduler::StopAll(component);
+        if (component->created_) component->OnDestroyed();
+        FreeComponent(*component);
+    }
+    destroyComponents_.clear();
+    for (size_t i = 0; i < destroyObjects_.size(); ++i) {
+        auto* object = static_cast<SceneObject*>(HandleTable::Resolve(destroyObjects_[i]));
+        if (object) DestroyNow(*object);
+    }
+    destroyObjects_.clear();
+}
+
+void Lifecycle::DisableTree(SceneObject& object) {
+    ObjectDeactivated(object);
+    for (size_t i = 0; i < object.node_.children_.size(); ++i) {
+        DisableTree(object.node_.children_[i]->Object());
+    }
+}
+
+void Lifecycle::DestroyHooksTree(SceneObject& object) {
+    object.destroyPending_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        component.destroyPending_ = true;
+        if (component.created_) component.OnDestroyed();
+    }
+    for (size_t i = 0; i < object.node_.children_.size(); ++i) {
+        DestroyHooksTree(object.node_.children_[i]->Object());
+    }
+}
+
+void Lifecycle::FreeComponent(Component& component) {
+    SceneObject& object = component.Object();
+    HandleTable::Release(component.handleId_);
+    auto& list = object.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &component) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    DisableTree(object);
+    DestroyHooksTree(object);
+    // Pending creates of this tree (a build destroyed mid-way) must not run.
+    std::erase_if(pendingCreates_,
+                  [&](Component* c) { return c->Object().GetNode().IsChildOf(object.GetNode()); });
+    object.node_.Detach();
+    FreeTree(object);
+}
+
+void Lifecycle::FreeTree(SceneObject& object) {
+    while (!object.node_.children_.empty()) {
+        SceneObject& child = object.node_.children_.back()->Object();
+        child.node_.Detach();
+        FreeTree(child);
+    }
+    for (auto& component : object.components_) HandleTable::Release(component->handleId_);
+    HandleTable::Release(object.handleId_);
+    std::unique_ptr<SceneObject> owned = object.scene_->Release(object);
+}
+
+void Lifecycle::Reset() {
+    frame_.clear();
+    late_.clear();
+    starts_.clear();
+    pendingCreates_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    buildDepth_ = 0;
+    passDepth_ = 0;
+}
+
+void Lifecycle::Reserve(size_t components) {
+    frame_[0].slots.reserve(components);
+    late_[0].slots.reserve(components);
+    starts_.reserve(components);
+    destroyObjects_.reserve(64);
+    destroyComponents_.reserve(64);
+}
+
+}  // namespace engine

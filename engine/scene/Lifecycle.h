@@ -1,0 +1,79 @@
+#pragma once
+// Drives the component hooks: creation in execution-order groups, enable and
+// disable, the start queue, the per-frame lists and deferred destruction.
+//
+// The per-frame lists hold exactly the live components (created, enabled, on
+// an object active in the hierarchy) in buckets by execution order; inside a
+// bucket, in the order they became live. Removal during a pass leaves a hole
+// that is compacted after the pass, so the lists never reallocate in a steady
+// frame. Builds (scene loads and template copies) defer creation hooks to
+// their end so every field is set before OnCreate sees the object.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/scene/HandleTable.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+class FrameBucket {
+public:
+    std::vector<Component*> slots;
+    bool hasHoles = false;
+};
+
+class Lifecycle {
+public:
+    static void Attached(Component& component);
+    static void ObjectActivated(SceneObject& object);
+    static void ObjectDeactivated(SceneObject& object);
+    static void EnabledChanged(Component& component);
+
+    static void BeginBuild();
+    static void EndBuild();
+    static bool Building() { return buildDepth_ > 0; }
+
+    static void RunStarts();
+    static void RunFrame();
+    static void RunLateFrame();
+
+    static void QueueDestroy(SceneObject& object);
+    static void QueueDestroy(Component& component);
+    static void ApplyDestroys();
+    // Runs the hooks of a whole tree and frees it now (scene unloads).
+    static void DestroyNow(SceneObject& object);
+
+    static size_t LiveFrameCount();
+    static void Reset();
+    static void Reserve(size_t components);
+
+private:
+    static void Create(Component& component);
+    static void MakeLive(Component& component);
+    static void MakeNotLive(Component& component);
+    static bool ShouldBeLive(const Component& component);
+    static void AddToBucket(std::map<int, FrameBucket>& lists, Component& component, bool late);
+    static void RemoveFromBucket(Component& component, bool late);
+    static void RunBuckets(std::map<int, FrameBucket>& lists, bool late);
+    static void Compact(std::map<int, FrameBucket>& lists, bool late);
+    static void DisableTree(SceneObject& object);
+    static void DestroyHooksTree(SceneObject& object);
+    static void FreeComponent(Component& component);
+    static void FreeTree(SceneObject& object);
+
+    static inline std::map<int, FrameBucket> frame_;
+    static inline std::map<int, FrameBucket> late_;
+    static inline std::vector<Component*> starts_;
+    static inline std::vector<Component*> pendingCreates_;
+    static inline std::vector<HandleId> destroyObjects_;
+    static inline std::vector<HandleId> destroyComponents_;
+    static inline int buildDepth_ = 0;
+    static inline int passDepth_ = 0;
+    static inline uint32_t nextSequence_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The place of a scene object: local position, rotation and scale relative to
+// its parent, and its ordered children. World values are derived from a cached
+// local-to-world matrix that is rebuilt lazily after a change up the chain.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Node {
+public:
+    explicit Node(SceneObject& owner) : owner_(&owner) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    SceneObject& Object() const { return *owner_; }
+
+    const Vec3& LocalPosition() const { return localPosition_; }
+    const Quat& LocalRotation() const { return localRotation_; }
+    const Vec3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+    void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
+
+    // World-space values.
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
+
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const;  // rotation only
+    Vec3 InverseTransformDirection(const Vec3& world) const;
+    Vec3 Forward() const;  // world +z of this node
+    Vec3 Right() const;    // world +x
+    Vec3 Up() const;       // world +y
+
+    // Turns the node so that +z points at `target`.
+    void LookAt(const Vec3& target, const Vec3& up = Vec3(0, 1, 0));
+
+    Node* Parent() const { return parent_; }
+    // Moves the node under `parent` (nullptr: scene root), as the last child.
+    // With `keepWorld` the world position, rotation and scale stay as they were.
+    void SetParent(Node* parent, bool keepWorld = true);
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Node* Child(int index) const { return children_[static_cast<size_t>(index)]; }
+    const std::vector<Node*>& Children() const { return children_; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Node& ancestor) const;  // true for the node itself too
+    Node& Root();
+
+    // The descendant at a '/'-separated path of child names ("Arrows/Vertical Area"),
+    // or nullptr. The first child with a matching name is taken at each step.
+    Node* Find(std::string_view path) const;
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    void MarkDirty();
+    void Detach();
+    std::vector<Node*>* Siblings();
+
+    SceneObject* owner_;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    mutable Mat4 localToWorld_{1.0f};
+    mutable bool dirty_ = true;
+};
+
+}  // namespace engine

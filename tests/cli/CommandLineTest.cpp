@@ -1,0 +1,82 @@
+// Runs the built `drivein` executable the way a user does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;
+};
+
+Result RunDrivein(const std::string& args) {
+    const std::string command = std::string(DRIVEIN_EXE) + " " + args + " 2>&1";
+    Result result{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/drivein-cli-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(CommandLineTest, WrongArgumentsPrintUsageAndExit2) {
+    for (const char* args : {"--bogus", "sim --seconds -3", "prefs", "fly"}) {
+        SCOPED_TRACE(args);
+        const Result result = RunDrivein(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.out.find("Usage:"), std::string::npos);
+    }
+}
+
+TEST_F(CommandLineTest, SimRunsTheAskedSecondsAndReportsJson) {
+    const Result result = RunDrivein("sim --seconds 3 --json --data-dir " + dir);
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    const std::string last = result.out.substr(result.out.rfind('{'));
+    const auto summary = nlohmann::json::parse(last);
+    EXPECT_DOUBLE_EQ(summary.at("seconds").get<double>(), 3.0);
+}
+
+TEST_F(CommandLineTest, PrefsDumpIsOneJsonObject) {
+    ASSERT_EQ(RunDrivein("sim --seconds 1 --data-dir " + dir).exitCode, 0);
+    const Result result = RunDrivein("prefs dump --data-dir " + dir);
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_TRUE(nlohmann::json::parse(result.out).is_object());
+}
+
+TEST_F(CommandLineTest, UnusableDataDirIsOneClearErrorLine) {
+    const std::string file = dir + "/plain-file";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    const Result result = RunDrivein("sim --seconds 1 --data-dir " + file);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.out.find(file), std::string::npos);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+}
+
+TEST_F(CommandLineTest, VersionAndHelpExit0) {
+    EXPECT_EQ(RunDrivein("--version").exitCode, 0);
+    const Result help = RunDrivein("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("sim"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/routine/Waits.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using testing::TestWorld;
+
+std::vector<std::string> journal;
+
+// Writes every hook it meets into the journal as "<tag>.<hook>".
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag, int order = 0) : tag_(std::move(tag)), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+    void OnCreate() override { Log("create"); }
+    void OnEnabled() override { Log("enable"); }
+    void OnDisabled() override { Log("disable"); }
+    void OnStart() override { Log("start"); }
+    void OnFrame() override { Log("frame"); }
+    void OnDestroyed() override { Log("destroy"); }
+
+private:
+    void Log(const char* hook) { journal.push_back(tag_ + "." + hook); }
+    std::string tag_;
+    int order_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    TestWorld world;
+};
+
+TEST_F(LifecycleTest, SceneLoadCreatesInExecutionOrderGroups) {
+    SceneManager::RegisterScene("Load", [](Scene&) {
+        SceneObject& a = SceneObject::Create("a");
+        a.AddComponent<Probe>("plain");
+        a.AddComponent<Probe>("pool", -1000);
+        SceneObject& b = SceneObject::Create("b");
+        b.AddComponent<Probe>("controller", -100);
+        b.AddComponent<Probe>("data", -200);
+    });
+    SceneManager::LoadScene("Load");
+    world.Step();  // the load is applied at the end of this frame
+    const std::vector<std::string> expected = {
+        "pool.create",       "pool.enable",  "data.create", "data.enable",
+        "controller.create", "controller.enable", "plain.create", "plain.enable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeFirstFrame) {
+    SceneObject::Create("o").AddComponent<Probe>("p");
+    world.Step(3);
+    const std::vector<std::string> expected = {"p.create", "p.enable", "p.start",
+                                               "p.frame",  "p.frame",  "p.frame"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, DeactivatingStopsRoutinesAndReactivatingDoesNotRestartThem) {
+    SceneObject& object = SceneObject::Create("o");
+    auto& probe = object.AddComponent<Probe>("p");
+    int ticks = 0;
+    probe.StartRoutine([](int& t) -> Routine {
+        for (;;) {
+            ++t;
+            co_await NextFrame();
+        }
+    }(ticks));
+    world.Step(2);
+    const int before = ticks;
+    object.SetActive(false);
+    EXPECT_EQ(probe.RoutineCount(), 0);
+    world.Step(3);
+    object.SetActive(true);
+    world.Step(2);
+    EXPECT_EQ(ticks, before);
+    EXPECT_EQ(journal.back(), "p.frame");
+}
+
+TEST_F(LifecycleTest, InactiveParentHidesChildUntilActivated) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    SceneObject& child = SceneObject::Create("child", &parent.GetNode());
+    child.AddComponent<Probe>("c");
+    world.Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.create", "c.enable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(journal.back(), "c.disable");
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEnd) {
+    SceneObject& object = SceneObject::Create("o");
+    object.AddComponent<Probe>("p");
+    Handle<SceneObject> handle(&object);
+    world.Step();
+    journal.clear();
+    SceneObject::Destroy(&object);
+    EXPECT_TRUE(handle);  // still there for the rest of the frame
+    EXPECT_TRUE(journal.empty());
+    world.Step();
+    EXPECT_FALSE(handle);
+    // It still ran this frame's hook: destruction happens after everything else.
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.frame", "p.disable", "p.destroy"}));
+}
+
+TEST_F(LifecycleTest, HandleToComponentTurnsNullWithItsObject) {
+    SceneObject& object = SceneObject::Create("o");
+    Handle<Probe> handle(&object.AddComponent<Probe>("p"));
+    SceneObject& other = SceneObject::Create("other");
+    Handle<Probe> survivor(&other.AddComponent<Probe>("q"));
+    SceneObject::Destroy(&object);
+    world.Step();
+    EXPECT_EQ(handle.Get(), nullptr);
+    ASSERT_NE(survivor.Get(), nullptr);
+    // A slot reused by a new object does not revive the old handle.
+    SceneObject::Create("new").AddComponent<Probe>("n");
+    EXPECT_EQ(handle.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, SurvivingObjectOutlivesSingleModeLoad) {
+    SceneManager::RegisterScene("A", [](Scene&) {
+        SceneObject::Create("keeper").AddComponent<Probe>("keeper");
+        SceneObject::Create("local").AddComponent<Probe>("local");
+    });
+    SceneManager::RegisterScene("B", [](Scene&) {});
+    SceneManager::LoadScene("A");
+    world.Step();
+    SceneObject* keeper = SceneObject::Find("keeper");
+    ASSERT_NE(keeper, nullptr);
+    keeper->MarkSurviveSceneLoads();
+    journal.clear();
+    SceneManager::LoadScene("B");
+    world.Step();
+    EXPECT_EQ(SceneObject::Find("local"), nullptr);
+    EXPECT_EQ(SceneObject::Find("keeper"), keeper);
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "B");
+    // Loaded at the end of a frame, they start on the next one, then B replaces them.
+    const std::vector<std::string> expected = {"keeper.start",  "local.start",  "keeper.frame",
+                                               "local.frame",   "local.disable", "local.destroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, TemplateCopyRunsCreationAfterTheWholeTreeIsBuilt) {
+    struct Reader : Component {
+        int seen = -1;
+        int value = 0;
+        void OnCreate() override { seen = value; }
+    };
+    ObjectTemplate tmpl("Car", [](SceneObject& root) {
+        SceneObject& wheel = SceneObject::Create("Wheel", &root.GetNode());
+        wheel.AddComponent<Reader>().value = 7;  // field set after AddComponent
+    });
+    SceneObject& copy = tmpl.Instantiate();
+    auto* reader = copy.GetComponentInChildren<Reader>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->seen, 7);
+    EXPECT_EQ(copy.GetNode().Find("Wheel"), &reader->GetNode());
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsFramesButKeepsRoutines) {
+    SceneObject& object = SceneObject::Create("o");
+    auto& probe = object.AddComponent<Probe>("p");
+    int ticks = 0;
+    probe.StartRoutine([](int& t) -> Routine {
+        for (;;) {
+            ++t;
+            co_await NextFrame();
+        }
+    }(ticks));
+    world.Step();
+    probe.SetEnabled(false);
+    journal.clear();
+    const int before = ticks;
+    world.Step(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(ticks, before + 2);
+}
+
+TEST_F(LifecycleTest, ComponentQueriesHonourInactiveFlag) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& hidden = SceneObject::Create("hidden", &root.GetNode());
+    auto& probe = hidden.AddComponent<Probe>("h");
+    hidden.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &probe);
+    std::vector<Probe*> all;
+    root.GetComponentsInChildren(all, true);
+    EXPECT_EQ(all.size(), 1u);
+    SceneObject& grandchild = SceneObject::Create("g", &hidden.GetNode());
+    EXPECT_EQ(grandchild.GetComponentInParent<Probe>(), nullptr);
+    EXPECT_EQ(grandchild.GetComponentInParent<Probe>(true), &probe);
+}
+
+TEST_F(LifecycleTest, FocusReachesLiveComponents) {
+    struct Focus : Component {
+        std::vector<bool> seen;
+        void OnFocusChanged(bool focused) override { seen.push_back(focused); }
+    };
+    auto& live = SceneObject::Create("a").AddComponent<Focus>();
+    SceneObject& off = SceneObject::Create("b");
+    auto& hidden = off.AddComponent<Focus>();
+    off.SetActive(false);
+    SceneManager::BroadcastFocus(false);
+    SceneManager::BroadcastFocus(true);
+    EXPECT_EQ(live.seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(hidden.seen.empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/SceneObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using testing::TestWorld;
+
+void ExpectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); }
+
+class NodeTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    Node& parent = SceneObject::Create("parent").GetNode();
+    Node& child = SceneObject::Create("child", &parent).GetNode();
+};
+
+TEST_F(NodeTest, WorldValuesFollowTheParentChain) {
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(Yaw(90));
+    parent.SetLocalScale(2.0f);
+    child.SetLocalPosition({0, 0, 1});
+    // +z of a parent turned 90 degrees about y is world +x.
+    ExpectNear(child.Position(), {12, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+    parent.SetLocalPosition({0, 5, 0});  // the cached matrix must refresh
+    ExpectNear(child.Position(), {2, 5, 0});
+    child.SetPosition({0, 5, 4});
+    ExpectNear(child.LocalPosition(), {-2, 0, 0});
+}
+
+TEST_F(NodeTest, ReparentingKeepsOrDropsWorldPlacement) {
+    struct Case {
+        bool keepWorld;
+        Vec3 expectedWorld;
+    };
+    for (const Case& c : {Case{true, {1, 0, 0}}, Case{false, {6, 0, 0}}}) {
+        Node& other = SceneObject::Create("other").GetNode();
+        other.SetLocalPosition({5, 0, 0});
+        Node& moved = SceneObject::Create("moved").GetNode();
+        moved.SetLocalPosition({1, 0, 0});
+        moved.SetParent(&other, c.keepWorld);
+        ExpectNear(moved.Position(), c.expectedWorld);
+        EXPECT_EQ(moved.Parent(), &other);
+    }
+}
+
+TEST_F(NodeTest, SiblingOrderAndPathLookup) {
+    Node& arrows = SceneObject::Create("Arrows", &parent).GetNode();
+    Node& vertical = SceneObject::Create("Vertical Area", &arrows).GetNode();
+    SceneObject::Create("Horizontal", &arrows);
+    EXPECT_EQ(parent.Find("Arrows/Vertical Area"), &vertical);
+    EXPECT_EQ(parent.Find("Arrows/Missing"), nullptr);
+    EXPECT_EQ(vertical.SiblingIndex(), 0);
+    vertical.SetAsLastSibling();
+    EXPECT_EQ(vertical.SiblingIndex(), 1);
+    vertical.SetSiblingIndex(0);
+    EXPECT_EQ(arrows.Child(0), &vertical);
+    EXPECT_EQ(child.SiblingIndex(), 0);
+    EXPECT_EQ(arrows.SiblingIndex(), 1);
+}
+
+TEST_F(NodeTest, CannotParentUnderOwnDescendant) {
+    parent.SetParent(&child);
+    EXPECT_EQ(parent.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &parent);
+}
+
+TEST_F(NodeTest, ReparentUnderInactiveDeactivatesInHierarchy) {
+    SceneObject& off = SceneObject::Create("off");
+    off.SetActive(false);
+    child.SetParent(&off.GetNode());
+    EXPECT_FALSE(child.Object().ActiveInHierarchy());
+    child.SetParent(nullptr);
+    EXPECT_TRUE(child.Object().ActiveInHierarchy());
+}
+
+TEST_F(NodeTest, LookAtFacesTheTarget) {
+    child.SetParent(nullptr);
+    child.SetPosition({1, 0, 1});
+    child.LookAt({1, 0, 5});
+    ExpectNear(child.Forward(), {0, 0, 1});
+    child.LookAt({-3, 0, 1});
+    ExpectNear(child.Forward(), {-1, 0, 0});
+    ExpectNear(child.Up(), {0, 1, 0});
+}
+
+}  // namespace
+}  // namespace engine
