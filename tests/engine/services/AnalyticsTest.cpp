@@ -11,7 +11,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/services/RecordingAnalyticsBackend.h"
-#include "tests/engine/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 

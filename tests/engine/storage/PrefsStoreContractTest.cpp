@@ -11,7 +11,7 @@
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/SqlitePrefsStore.h"
 #include "tests/engine/storage/PrefsTestSupport.h"
-#include "tests/engine/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/storage/PrefsTestSupport.h"
-#include "tests/engine/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
