@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using testing::TestWorld;
+
+TEST(ClipSynthTest, ClipsAreShortAudibleAndRepeatable) {
+    struct Case {
+        AudioClip (*make)();
+        float maxLength;
+    };
+    const Case cases[] = {{&ClipSynth::Coin, 0.5f},   {&ClipSynth::Pop, 0.2f},
+                          {&ClipSynth::Whoosh, 0.5f}, {&ClipSynth::Footstep, 0.2f},
+                          {&ClipSynth::Success, 1.0f}, {&ClipSynth::MusicLoop, 10.0f}};
+    for (const Case& c : cases) {
+        const AudioClip clip = c.make();
+        SCOPED_TRACE(clip.Name());
+        EXPECT_GT(clip.Length(), 0.05f);
+        EXPECT_LE(clip.Length(), c.maxLength);
+        int peak = 0;
+        for (int16_t s : clip.Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 1000);  // audible
+        EXPECT_EQ(clip.Samples(), c.make().Samples());
+    }
+    // The loop starts and ends near silence so it joins without a click.
+    const AudioClip music = ClipSynth::MusicLoop();
+    EXPECT_LT(std::abs(music.Samples().front()), 200);
+    EXPECT_LT(std::abs(music.Samples().back()), 200);
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous = Audio::Install(&silent); }
+    void TearDown() override { Audio::Install(previous); }
+    TestWorld world;
+    SilentAudioBackend silent;
+    AudioBackend* previous = nullptr;
+    AudioClip coin = ClipSynth::Coin();
+};
+
+TEST_F(AudioSourceTest, PlaysForTheClipLengthScaledByPitchAndLoopsUntilStopped) {
+    auto& source = SceneObject::Create("s").AddComponent<AudioSource>();
+    source.Clip = &coin;
+    source.SetPitch(0.5f);  // half speed: twice as long
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    world.Run(coin.Length() * 1.5);
+    EXPECT_TRUE(source.IsPlaying());
+    world.Run(coin.Length());
+    EXPECT_FALSE(source.IsPlaying());
+    source.Loop = true;
+    source.Play();
+    world.Run(5.0);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(silent.PlayCount("coin"), 2);
+}
+
+TEST_F(AudioSourceTest, DeactivatingStopsAndNoClipPlaysNothing) {
+    SceneObject& object = SceneObject::Create("s");
+    auto& source = object.AddComponent<AudioSource>();
+    source.Play();  // no clip
+    EXPECT_FALSE(source.IsPlaying());
+    source.Clip = &coin;
+    source.Loop = true;
+    source.Play();
+    object.SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ListenerVolumeIsClampedAndReachesTheBackend) {
+    Audio::SetListenerVolume(0.0f);
+    EXPECT_EQ(silent.ListenerGain(), 0.0f);
+    Audio::SetListenerVolume(3.0f);
+    EXPECT_EQ(Audio::ListenerVolume(), 1.0f);
+    EXPECT_EQ(silent.ListenerGain(), 1.0f);
+}
+
+TEST(OpenAlAudioBackendTest, NullDevicePlaysThroughTheRealCodePath) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::unique_ptr<OpenAlAudioBackend> backend = OpenAlAudioBackend::Open();
+    unsetenv("ALSOFT_DRIVERS");
+    if (!backend) GTEST_SKIP() << "OpenAL's null device is not available here";
+    const AudioClip loop = ClipSynth::MusicLoop();
+    const uint32_t voice = backend->CreateVoice();
+    ASSERT_NE(voice, 0u);
+    backend->Play(voice, loop, 1.0f, 1.0f, true);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    backend->Stop(voice);
+    EXPECT_FALSE(backend->IsPlaying(voice));
+    backend->DestroyVoice(voice);
+}
+
+}  // namespace
+}  // namespace engine
