@@ -1,0 +1,26 @@
+#pragma once
+// What SavableData<T> needs of a record type T:
+//
+//   engine::JsonValue ToJson() const;
+//       the stored fields as one JSON object, members in field order;
+//   bool FromJson(const engine::JsonValue& json);
+//       called on a default-constructed record: fills the stored fields found in `json`
+//       (missing members keep their empty value, unknown ones are ignored); false when
+//       `json` is not this record at all (not an object, a member of the wrong kind).
+//
+// FromJson may use the non-throwing readers of engine::Json; an exception it lets out is caught
+// by SavableData and treated as an unreadable record.
+#include <concepts>
+
+#include "engine/storage/Json.h"
+
+namespace corelib {
+
+template <typename T>
+concept SavableRecord = std::default_initializable<T> && std::movable<T> &&
+    requires(const T& record, T& target, const engine::JsonValue& json) {
+    { record.ToJson() } -> std::convertible_to<engine::JsonValue>;
+    { target.FromJson(json) } -> std::same_as<bool>;
+};
+
+}  // namespace corelib
