@@ -1,0 +1,197 @@
+#include "engine/anim/AnimatorPose.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/math/Math.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+// Rotations travel as quaternions in the x, y, z, w lanes of a Vec4.
+Vec4 FromQuat(const Quat& q) {
+    return Vec4(q.x, q.y, q.z, q.w);
+}
+
+Quat ToQuat(const Vec4& v) {
+    Quat q;
+    q.x = v.x;
+    q.y = v.y;
+    q.z = v.z;
+    q.w = v.w;
+    return q;
+}
+
+const char* PropertyName(AnimationProperty property) {
+    switch (property) {
+        case AnimationProperty::LocalPosition:
+            return "position";
+        case AnimationProperty::LocalRotation:
+            return "rotation";
+        case AnimationProperty::LocalScale:
+            return "scale";
+        case AnimationProperty::CanvasAlpha:
+            return "alpha";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void AnimatorPose::Bind(Node& root, const AnimatorController& controller) {
+    Clear();
+    const auto& targets = controller.Targets();
+    bindings_.resize(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const auto& target = targets[i];
+        Binding& binding = bindings_[i];
+        binding.property = target.property;
+        Node* node = target.path.empty() ? &root : root.Find(target.path);
+        if (!node) {
+            std::fprintf(stderr, "warning: animator on \"%s\": no child \"%s\" for a %s track\n",
+                         root.Object().Name().c_str(), target.path.c_str(),
+                         PropertyName(target.property));
+            continue;
+        }
+        binding.object = &node->Object();
+        binding.restPosition = node->LocalPosition();
+        if (target.property == AnimationProperty::CanvasAlpha) {
+            binding.group = node->Object().GetComponent<CanvasGroup>();
+            if (!binding.group) {
+                std::fprintf(stderr, "warning: animator on \"%s\": \"%s\" has no CanvasGroup\n",
+                             root.Object().Name().c_str(), node->Object().Name().c_str());
+            }
+        }
+    }
+    const size_t n = bindings_.size();
+    pose_.assign(n, Vec4(0.0f));
+    for (int slot = 0; slot < 2; ++slot) {
+        samples_[slot].assign(n, Vec4(0.0f));
+        sampled_[slot].assign(n, 0);
+    }
+    live_.assign(n, 0);
+    written_.assign(n, 0);
+}
+
+void AnimatorPose::Clear() {
+    bindings_.clear();
+    pose_.clear();
+    for (int slot = 0; slot < 2; ++slot) {
+        samples_[slot].clear();
+        sampled_[slot].clear();
+    }
+    live_.clear();
+    written_.clear();
+}
+
+bool AnimatorPose::Read(const Binding& binding, Vec4& value) const {
+    SceneObject* object = binding.object.Get();
+    if (!object)
+        return false;
+    const Node& node = object->GetNode();
+    switch (binding.property) {
+        case AnimationProperty::LocalPosition:
+            value = Vec4(node.LocalPosition() - binding.restPosition, 0.0f);
+            return true;
+        case AnimationProperty::LocalRotation:
+            value = FromQuat(node.LocalRotation());
+            return true;
+        case AnimationProperty::LocalScale:
+            value = Vec4(node.LocalScale(), 0.0f);
+            return true;
+        case AnimationProperty::CanvasAlpha:
+            if (CanvasGroup* group = binding.group.Get()) {
+                value = Vec4(group->Alpha(), 0.0f, 0.0f, 0.0f);
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+void AnimatorPose::BeginFrame() {
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        live_[i] = Read(bindings_[i], pose_[i]) ? 1 : 0;
+    }
+    std::fill(written_.begin(), written_.end(), 0);
+}
+
+void AnimatorPose::BeginLayer() {
+    for (int slot = 0; slot < 2; ++slot) std::fill(sampled_[slot].begin(), sampled_[slot].end(), 0);
+}
+
+void AnimatorPose::Sample(int slot, const AnimatorController::State& state, float clipSeconds) {
+    const AnimationClip* clip = state.description.clip.get();
+    if (!clip)
+        return;
+    const auto& tracks = clip->Tracks();
+    for (size_t t = 0; t < tracks.size(); ++t) {
+        const auto target = static_cast<size_t>(state.trackTargets[t]);
+        if (!live_[target])
+            continue;
+        const Vec3 value = tracks[t].Sample(clipSeconds);
+        samples_[slot][target] = tracks[t].Property() == AnimationProperty::LocalRotation
+                                     ? FromQuat(Math::Euler(value))
+                                     : Vec4(value, 0.0f);
+        sampled_[slot][target] = 1;
+    }
+}
+
+Vec4 AnimatorPose::Blend(AnimationProperty property, const Vec4& a, const Vec4& b, float t) {
+    if (t <= 0.0f)
+        return a;
+    if (t >= 1.0f)
+        return b;
+    if (property == AnimationProperty::LocalRotation) {
+        return FromQuat(Math::Slerp(ToQuat(a), ToQuat(b), t));
+    }
+    return Math::Lerp(a, b, t);
+}
+
+void AnimatorPose::EndLayer(bool fading, float fade, float layerWeight) {
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        const bool fromCurrent = sampled_[0][i] != 0;
+        const bool fromNext = fading && sampled_[1][i] != 0;
+        if (!fromCurrent && !fromNext)
+            continue;
+        const AnimationProperty property = bindings_[i].property;
+        const Vec4& below = pose_[i];
+        const Vec4& current = fromCurrent ? samples_[0][i] : below;
+        const Vec4 layer =
+            fading ? Blend(property, current, fromNext ? samples_[1][i] : below, fade) : current;
+        pose_[i] = Blend(property, below, layer, layerWeight);
+        written_[i] = 1;
+    }
+}
+
+void AnimatorPose::Apply() {
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        if (!written_[i])
+            continue;
+        const Binding& binding = bindings_[i];
+        SceneObject* object = binding.object.Get();
+        if (!object)
+            continue;
+        Node& node = object->GetNode();
+        const Vec4& value = pose_[i];
+        switch (binding.property) {
+            case AnimationProperty::LocalPosition:
+                node.SetLocalPosition(binding.restPosition + Vec3(value));
+                break;
+            case AnimationProperty::LocalRotation:
+                node.SetLocalRotation(glm::normalize(ToQuat(value)));
+                break;
+            case AnimationProperty::LocalScale:
+                node.SetLocalScale(Vec3(value));
+                break;
+            case AnimationProperty::CanvasAlpha:
+                if (CanvasGroup* group = binding.group.Get())
+                    group->SetAlpha(value.x);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

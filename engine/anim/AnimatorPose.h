@@ -1,0 +1,58 @@
+#pragma once
+// The part of an animator that writes clips onto nodes: it binds the controller's targets
+// below the animator's node once, then each frame blends the samples of the playing states
+// layer by layer and writes the result.
+//
+// Blending: within a layer, the current and the next state of a cross-fade are mixed by the
+// fade's progress; a layer then overrides the layers below it by its weight. A state whose
+// clip does not animate a target leaves that target at the value it had below (for the base
+// layer: the value on the node), so targets no playing clip animates are not written at all
+// and stay free for game code.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/Types.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+class AnimatorPose {
+public:
+    // Resolves every target of `controller` below `root`, capturing rest positions for
+    // position offsets. Missing children or canvas groups are reported once and skipped.
+    void Bind(Node& root, const AnimatorController& controller);
+    void Clear();
+    bool Empty() const { return bindings_.empty(); }
+
+    // One frame: BeginFrame, then per layer BeginLayer / Sample... / EndLayer, then Apply.
+    void BeginFrame();
+    void BeginLayer();
+    // `slot` 0 is the layer's current state, 1 the state it fades into.
+    void Sample(int slot, const AnimatorController::State& state, float clipSeconds);
+    // `fade`: the weight of slot 1 (ignored when `fading` is false).
+    void EndLayer(bool fading, float fade, float layerWeight);
+    void Apply();
+
+private:
+    struct Binding {
+        Handle<SceneObject> object;
+        Handle<CanvasGroup> group;
+        AnimationProperty property = AnimationProperty::LocalScale;
+        Vec3 restPosition{0.0f};
+    };
+
+    bool Read(const Binding& binding, Vec4& value) const;
+    static Vec4 Blend(AnimationProperty property, const Vec4& a, const Vec4& b, float t);
+
+    std::vector<Binding> bindings_;
+    std::vector<Vec4> pose_;
+    std::vector<Vec4> samples_[2];
+    std::vector<uint8_t> sampled_[2];
+    std::vector<uint8_t> live_;     // bound target still there this frame
+    std::vector<uint8_t> written_;  // some layer animated it this frame
+};
+
+}  // namespace engine
