@@ -204,8 +204,14 @@ size_t Lifecycle::LiveFrameCount() {
 
 void Lifecycle::QueueDestroy(SceneObject& object) {
     if (object.destroyPending_) return;
-    object.destroyPending_ = true;
+    MarkDestroyPending(object);
     destroyObjects_.push_back(object.GetHandleId());
+}
+
+void Lifecycle::MarkDestroyPending(SceneObject& object) {
+    // The whole subtree reads as destroyed from now on, not only its root.
+    object.destroyPending_ = true;
+    for (Node* child : object.node_.children_) MarkDestroyPending(child->Object());
 }
 
 void Lifecycle::QueueDestroy(Component& component) {

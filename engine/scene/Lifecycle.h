@@ -64,6 +64,7 @@ private:
     static void DestroyHooksTree(SceneObject& object);
     static void FreeComponent(Component& component);
     static void FreeTree(SceneObject& object);
+    static void MarkDestroyPending(SceneObject& object);
 
     static inline std::map<int, FrameBucket> frame_;
     static inline std::map<int, FrameBucket> late_;

@@ -108,8 +108,10 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEnd) {
     Handle<SceneObject> handle(&object);
     world.Step();
     journal.clear();
+    SceneObject& child = SceneObject::Create("child", &object.GetNode());
     SceneObject::Destroy(&object);
     EXPECT_TRUE(handle);  // still there for the rest of the frame
+    EXPECT_TRUE(child.IsDestroyed());
     EXPECT_TRUE(journal.empty());
     world.Step();
     EXPECT_FALSE(handle);
