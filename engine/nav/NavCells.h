@@ -1,0 +1,79 @@
+#pragma once
+// The walkability layer of the navigation grid: square cells in rows along x,
+// one row per step in z, each holding how many shapes block it (0 = walkable).
+// Counting instead of a flag lets carving obstacles stamp and unstamp their
+// cells in any order, cheaply and without a rebuild. Points are Vec2(x, z).
+//
+// A shape covers a cell when the cell's centre lies inside the shape grown by
+// the margin. Cell (x, z) spans [min + (x, z) * cellSize, min + (x + 1, z + 1) * cellSize).
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class NavFootprint;
+
+class NavCells {
+public:
+    struct Coord {
+        int x = 0;
+        int z = 0;
+        bool operator==(const Coord&) const = default;
+    };
+    struct TraceHit {
+        bool hit = false;
+        float fraction = 1.0f;  // along the segment, where the first blocked cell is entered
+        Vec2 normal{0.0f};      // outward normal of the blocked cell's face that was met
+    };
+
+    // Sizes the layer (allocates); every cell is walkable afterwards.
+    void Configure(Vec2 minCorner, int width, int depth, float cellSize);
+
+    int Width() const { return width_; }
+    int Depth() const { return depth_; }
+    int CellCount() const { return width_ * depth_; }
+    float CellSize() const { return cellSize_; }
+
+    bool Contains(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < depth_; }
+    int Index(int x, int z) const { return z * width_ + x; }
+    Coord CoordOf(int index) const { return {index % width_, index / width_}; }
+    // The cell under `point`; may lie outside the layer.
+    Coord CellOf(Vec2 point) const;
+    Vec2 CellMin(Coord cell) const;
+    Vec2 CellCenter(Coord cell) const;
+    // The point of the cell nearest to `point`, kept just inside the cell so
+    // that CellOf of the result is the same cell.
+    Vec2 NearestPointInCell(Coord cell, Vec2 point) const;
+
+    bool Walkable(int x, int z) const { return Contains(x, z) && blockers_[Index(x, z)] == 0; }
+    bool Walkable(Coord cell) const { return Walkable(cell.x, cell.z); }
+    bool Walkable(Vec2 point) const { return Walkable(CellOf(point)); }
+    bool WalkableIndex(int index) const { return blockers_[index] == 0; }
+
+    // Every cell blocked once (no walkable area yet) or free.
+    void Fill(bool blocked);
+    // Frees the cells of `footprint` entirely (a walkable area).
+    void Open(const NavFootprint& footprint);
+    // Adds `delta` (+1 or -1) to the blocker count of the cells of `footprint` grown by `margin`.
+    void Stamp(const NavFootprint& footprint, float margin, int delta);
+
+    // Walks the cells the segment a-b passes, including both cells beside it
+    // where it passes exactly through a cell corner, and reports the first
+    // blocked one. A start outside the walkable cells is a hit at fraction 0.
+    TraceHit Trace(Vec2 a, Vec2 b) const;
+
+private:
+    template <typename Visit>
+    void ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit);
+
+    Vec2 min_{0.0f};
+    float cellSize_ = 1.0f;
+    float inverseCellSize_ = 1.0f;
+    int width_ = 0;
+    int depth_ = 0;
+    std::vector<uint16_t> blockers_;
+};
+
+}  // namespace engine
