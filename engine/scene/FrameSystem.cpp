@@ -19,8 +19,9 @@ void FrameSystems::Step(FramePhase phase) {
 }
 
 void FrameSystems::ResetAll() {
+    // By index: a Reset may register another system.
     for (auto& list : systems_) {
-        for (FrameSystem* system : list) system->Reset();
+        for (size_t i = 0; i < list.size(); ++i) list[i]->Reset();
     }
 }
 
