@@ -1,0 +1,39 @@
+#pragma once
+// A picture on a RectNode: a sprite (by name; the renderer resolves it, an empty name draws a
+// plain rectangle in the colour) and, for bars and timers, a partial fill. Horizontal fills
+// grow from the left edge, vertical ones from the bottom, radial ones clockwise from the top.
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
+
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+
+    // None draws the whole image.
+    FillMethod Fill() const { return fillMethod_; }
+    void SetFill(FillMethod method) { fillMethod_ = method; }
+    // Share drawn, clamped to [0, 1].
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+
+    // The part of the local rectangle that a horizontal or vertical fill covers; the whole
+    // rectangle for the other methods (a radial fill is cut by angle when drawn).
+    Rect FilledLocalRect();
+
+private:
+    std::string sprite_;
+    FillMethod fillMethod_ = FillMethod::None;
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine
