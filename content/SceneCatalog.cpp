@@ -1,13 +1,14 @@
 #include "content/SceneCatalog.h"
 
-#include "engine/scene/Scene.h"
+#include "content/GameScene.h"
+#include "content/StartupScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
 void SceneCatalog::RegisterAll() {
-    engine::SceneManager::RegisterScene(kStartupScene, [](engine::Scene&) {});
-    engine::SceneManager::RegisterScene(kGameScene, [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(kStartupScene, StartupScene::Build);
+    engine::SceneManager::RegisterScene(kGameScene, GameScene::Build);
 }
 
 }  // namespace content

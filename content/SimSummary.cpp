@@ -2,12 +2,30 @@
 
 #include <cmath>
 
+#include "game/data/GameDataController.h"
+#include "game/data/WorldDataController.h"
+#include "game/item/ItemType.h"
+
 namespace content {
 
 nlohmann::ordered_json SimSummary::Collect(double secondsRun) {
     nlohmann::ordered_json summary;
     // Frame times are floats; round off their summing noise.
     summary["seconds"] = std::round(secondsRun * 1000.0) / 1000.0;
+    summary["level"] = nullptr;
+    summary["stars"] = nullptr;
+    summary["money"] = nullptr;
+    summary["missionIndex"] = nullptr;
+    if (const game::WorldDataController* world = game::WorldDataController::Instance()) {
+        const game::WorldData& data = world->Data();
+        summary["level"] = data.LevelData.CurrentLevelIndex() + 1;
+        summary["stars"] = data.LevelData.CurrentStars();
+        summary["missionIndex"] = data.MissionData.MissionIndex;
+    }
+    if (const game::GameDataController* player = game::GameDataController::Instance()) {
+        const game::ItemData* money = player->Data().BagData.FindItem(game::ItemType::kMoney);
+        summary["money"] = money ? money->ItemCount() : 0;
+    }
     return summary;
 }
 

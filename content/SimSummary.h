@@ -1,5 +1,7 @@
 #pragma once
-// The one-object summary `drivein sim --json` prints at the end of a run.
+// The one-object summary `drivein sim --json` prints at the end of a run: the game seconds run,
+// then the state of the world (shown level number, shown stars, money in the bag, mission
+// index). Members whose record is not loaded (a run that ended before the scene "Game") are null.
 #include <nlohmann/json.hpp>
 
 namespace content {

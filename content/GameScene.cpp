@@ -1,0 +1,83 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "content/Balance.h"
+#include "content/ItemCatalog.h"
+#include "corelib/pooling/PoolObject.h"
+#include "corelib/pooling/SceneObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneObject.h"
+#include "game/data/GameDataController.h"
+#include "game/data/WorldDataController.h"
+#include "game/item/ItemType.h"
+#include "game/world/GameController.h"
+#include "game/world/WorldController.h"
+
+namespace content {
+
+namespace {
+
+// Where cars leave the site: the north end of the road.
+constexpr engine::Vec3 kExitPoint{-25.0f, 0.0f, 30.0f};
+
+// One pool of pieces per item kind, named after it. The pieces are bare pooled objects until
+// item objects exist.
+corelib::SceneObjectPool& BuildItemPool(const Balance& balance) {
+    auto& pool = engine::SceneObject::Create("Item Pool").AddComponent<corelib::SceneObjectPool>();
+    for (const std::string& kind : balance.ItemKinds) {
+        engine::ObjectTemplate piece(
+            kind, [](engine::SceneObject& root) { root.AddComponent<corelib::PoolObject>(); });
+        pool.AddPool(
+            corelib::SceneObjectPool::Pool(kind, std::move(piece), balance.ItemPoolSize, true));
+    }
+    return pool;
+}
+
+void BuildGameData(const Balance& balance) {
+    auto& controller =
+        engine::SceneObject::Create("Game Data").AddComponent<game::GameDataController>();
+    controller.SetDataName(std::string(GameScene::kGameDataKey));
+    controller.ItemList = &ItemCatalog::Current().Items();
+    game::GameData newGame;
+    newGame.BagData.GetItem(game::ItemType::kMoney).SetItemCount(balance.StartMoney);
+    controller.SetData(std::move(newGame));
+}
+
+void BuildWorldData() {
+    auto& controller =
+        engine::SceneObject::Create("World Data").AddComponent<game::WorldDataController>();
+    controller.SetDataName(std::string(GameScene::kWorldDataKey));
+}
+
+void BuildGameController(corelib::SceneObjectPool& itemPool) {
+    auto& controller =
+        engine::SceneObject::Create("Game Controller").AddComponent<game::GameController>();
+    controller.itemPool = &itemPool;
+}
+
+void BuildWorld(const Balance& balance) {
+    engine::SceneObject& world = engine::SceneObject::Create("World");
+    auto& controller = world.AddComponent<game::WorldController>();
+    engine::SceneObject& exit = engine::SceneObject::Create("Exit Point", &world.GetNode());
+    exit.GetNode().SetPosition(kExitPoint);
+    controller.ExitPoint = &exit.GetNode();
+    for (const Balance::Level& level : balance.Levels) {
+        controller.Levels.push_back(
+            game::WorldLevelInfo{level.RequirementStar,
+                                 ItemCatalog::Current().Get(level.RewardType), level.RewardCount});
+    }
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& /*scene*/) {
+    const Balance& balance = Balance::Current();
+    corelib::SceneObjectPool& itemPool = BuildItemPool(balance);
+    BuildGameData(balance);
+    BuildWorldData();
+    BuildGameController(itemPool);
+    BuildWorld(balance);
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// The scene "Game": the item pools, the two saved records with their controllers, the game
+// controller and the world with its level table. Numbers come from the balance file.
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+class GameScene {
+public:
+    // Keys of the two records in the preference store.
+    static constexpr std::string_view kGameDataKey = "GameData";
+    static constexpr std::string_view kWorldDataKey = "WorldData";
+
+    static void Build(engine::Scene& scene);
+};
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// The game's item kinds as data assets: one ItemType per name of the balance file's ItemKinds,
+// gathered in one ItemList. Made on first use and kept for the whole run, so scene data may
+// point at the kinds and the list freely.
+#include <deque>
+#include <string_view>
+
+#include "game/item/ItemList.h"
+#include "game/item/ItemType.h"
+
+namespace content {
+
+class ItemCatalog {
+public:
+    static const ItemCatalog& Current();
+
+    const game::ItemList& Items() const { return list; }
+    // The kind named itemName, or null.
+    const game::ItemType* Get(std::string_view itemName) const {
+        return list.GetItemType(itemName);
+    }
+
+    ItemCatalog(const ItemCatalog&) = delete;
+    ItemCatalog& operator=(const ItemCatalog&) = delete;
+
+private:
+    ItemCatalog();
+
+    std::deque<game::ItemType> types;  // never moves its elements as it grows
+    game::ItemList list;
+};
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#include "content/StartupScene.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/world/InitSceneController.h"
+
+namespace content {
+
+void StartupScene::Build(engine::Scene& /*scene*/) {
+    engine::SceneObject::Create("Init Scene Controller").AddComponent<game::InitSceneController>();
+}
+
+}  // namespace content

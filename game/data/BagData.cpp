@@ -1,0 +1,71 @@
+#include "game/data/BagData.h"
+
+#include <string>
+
+#include "game/data/RecordList.h"
+#include "game/data/RecordReader.h"
+#include "game/item/ItemList.h"
+
+namespace game {
+
+BagData::BagData(BagData&& other) noexcept
+    : Items(std::move(other.Items)),
+      OnChangedItemEvent(std::move(other.OnChangedItemEvent)),
+      itemList(other.itemList) {
+    for (ItemData& item : Items) item.SetBag(this);
+}
+
+BagData& BagData::operator=(BagData&& other) noexcept {
+    if (this == &other)
+        return *this;
+    Items = std::move(other.Items);
+    OnChangedItemEvent = std::move(other.OnChangedItemEvent);
+    itemList = other.itemList;
+    for (ItemData& item : Items) item.SetBag(this);
+    return *this;
+}
+
+void BagData::Init(const ItemList* list) {
+    itemList = list;
+    BindEntries();
+}
+
+void BagData::BindEntries() {
+    for (ItemData& item : Items) {
+        item.SetItemType(itemList ? itemList->GetItemType(item.ItemName) : nullptr);
+        item.SetBag(this);
+    }
+}
+
+ItemData& BagData::GetItem(std::string_view itemName) {
+    for (ItemData& item : Items) {
+        if (item.ItemName == itemName)
+            return item;
+    }
+    ItemData& item = Items.emplace_back(std::string(itemName), 0);
+    item.SetItemType(itemList ? itemList->GetItemType(itemName) : nullptr);
+    item.SetBag(this);
+    return item;
+}
+
+const ItemData* BagData::FindItem(std::string_view itemName) const {
+    for (const ItemData& item : Items) {
+        if (item.ItemName == itemName)
+            return &item;
+    }
+    return nullptr;
+}
+
+engine::JsonValue BagData::ToJson() const {
+    engine::JsonValue json = engine::JsonValue::object();
+    json["Items"] = RecordList::ToJson(Items);
+    return json;
+}
+
+bool BagData::FromJson(const engine::JsonValue& json) {
+    RecordReader reader(json);
+    reader.ReadList("Items", Items);
+    return reader.Ok();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/data/ItemData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/data/BagData.h"
+#include "game/data/RecordReader.h"
+
+namespace game {
+
+ItemData::ItemData(std::string itemName, std::int32_t itemCount)
+    : ItemName(std::move(itemName)), count(std::max(itemCount, 0)) {}
+
+void ItemData::SetItemCount(std::int32_t value) {
+    count = std::max(value, 0);
+    if (bagData)
+        bagData->OnChangedItemEvent.Invoke(*this);
+}
+
+engine::JsonValue ItemData::ToJson() const {
+    engine::JsonValue json = engine::JsonValue::object();
+    json["ItemName"] = ItemName;
+    json["count"] = count;
+    return json;
+}
+
+bool ItemData::FromJson(const engine::JsonValue& json) {
+    RecordReader reader(json);
+    reader.Read("ItemName", ItemName).Read("count", count);
+    count = std::max(count, 0);
+    return reader.Ok();
+}
+
+}  // namespace game

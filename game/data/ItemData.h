@@ -1,0 +1,43 @@
+#pragma once
+// One entry of the bag: how many of one item kind the player holds. Only the name and the count
+// are stored; the kind and the bag are bound when the entry is made or the bag is loaded.
+#include <cstdint>
+#include <string>
+
+#include "engine/storage/Json.h"
+
+namespace game {
+
+class BagData;
+class ItemType;
+
+class ItemData {
+public:
+    ItemData() = default;
+    ItemData(std::string itemName, std::int32_t itemCount);
+
+    std::string ItemName;
+
+    std::int32_t ItemCount() const { return count; }
+    // Stores value, or 0 for a negative one, then tells the bag's listeners, even when the
+    // count did not change. Callers read the old count first: add is old + n, pay is old - n.
+    void SetItemCount(std::int32_t value);
+
+    // The catalogue entry of the same name; null when the catalogue has none.
+    const game::ItemType* ItemType() const { return itemType; }
+    void SetItemType(const game::ItemType* type) { itemType = type; }
+
+    BagData* Bag() const { return bagData; }
+    void SetBag(BagData* bag) { bagData = bag; }
+
+    engine::JsonValue ToJson() const;
+    // A stored count below 0 reads as 0, the least the bag ever holds.
+    bool FromJson(const engine::JsonValue& json);
+
+private:
+    std::int32_t count = 0;
+    const game::ItemType* itemType = nullptr;
+    BagData* bagData = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/data/ItemStackGridData.h"
+
+#include "game/data/RecordReader.h"
+
+namespace game {
+
+engine::JsonValue ItemStackGridData::ToJson() const {
+    engine::JsonValue json = engine::JsonValue::object();
+    json["Key"] = Key;
+    json["ItemCount"] = ItemCount;
+    json["ItemPieceCount"] = ItemPieceCount;
+    return json;
+}
+
+bool ItemStackGridData::FromJson(const engine::JsonValue& json) {
+    return RecordReader(json)
+        .Read("Key", Key)
+        .Read("ItemCount", ItemCount)
+        .Read("ItemPieceCount", ItemPieceCount)
+        .Ok();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The stored progress of one unlock point. Data carries one further record of the point's
+// unlockable object as JSON text inside the JSON string (so {"TypeIndex":2} is stored as
+// "{\"TypeIndex\":2}"); it is empty when the object keeps none.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "corelib/save/SavableRecord.h"
+#include "engine/storage/Json.h"
+#include "game/data/PointData.h"
+
+namespace game {
+
+class UnlockPointData : public PointData {
+public:
+    // Money paid into the point's current level so far.
+    std::int32_t CollectedPrice = 0;
+    // Levels of the point completed: the index of its current level.
+    std::int32_t LevelIndex = 0;
+    // The point has been switched on.
+    bool IsActive = false;
+    std::string Data;
+
+    template <corelib::SavableRecord Record>
+    void SetData(const Record& record) {
+        Data = engine::Json::Dump(record.ToJson());
+    }
+
+    // The record kept in Data; none when Data is empty, or (with one warning line naming the
+    // point) when it does not hold such a record.
+    template <corelib::SavableRecord Record>
+    std::optional<Record> GetData() const {
+        std::optional<engine::JsonValue> json = ParseData();
+        if (!json)
+            return std::nullopt;
+        Record record{};
+        if (!record.FromJson(*json)) {
+            WarnUnreadableData("it does not hold the expected record");
+            return std::nullopt;
+        }
+        return record;
+    }
+
+    engine::JsonValue ToJson() const;
+    bool FromJson(const engine::JsonValue& json);
+
+private:
+    std::optional<engine::JsonValue> ParseData() const;
+    void WarnUnreadableData(const std::string& reason) const;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The player's level and stars, on two paths. The stored pair (LevelIndex, Stars) changes at
+// once when stars are earned; the shown pair follows later, as the reward show lands its stars,
+// and is what the HUD displays and what the world's level-change listeners hear about.
+#include <cstdint>
+
+#include "engine/event/Event.h"
+#include "engine/storage/Json.h"
+
+namespace game {
+
+class WorldLeveData {
+public:
+    // Level reached, counted from 0; the number shown to the player is this plus 1.
+    std::int32_t LevelIndex = 0;
+    // Stars collected toward the next level.
+    std::int32_t Stars = 0;
+
+    engine::Event<int> OnChangedLevel;
+    engine::Event<int> OnChangedStars;
+
+    // Shows the stored level and stars, raising nothing.
+    void Init();
+
+    int CurrentLevelIndex() const { return currentlevel; }
+    // Stores the shown level, then raises OnChangedLevel with it.
+    void SetCurrentLevelIndex(int value);
+    int CurrentStars() const { return currentStars; }
+    // Stores the shown stars, then raises OnChangedStars with them.
+    void SetCurrentStars(int value);
+
+    engine::JsonValue ToJson() const;
+    bool FromJson(const engine::JsonValue& json);
+
+private:
+    int currentlevel = 0;
+    int currentStars = 0;
+};
+
+}  // namespace game

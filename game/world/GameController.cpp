@@ -1,0 +1,189 @@
+#include "game/world/GameController.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+#include "engine/input/Input.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Application.h"
+#include "engine/services/Haptics.h"
+#include "engine/time/Time.h"
+#include "game/data/GameDataController.h"
+#include "game/data/WorldDataController.h"
+#include "game/item/ItemType.h"
+#include "game/world/IItemPieceSender.h"
+#include "game/world/WorldController.h"
+#include "game/world/WorldLevelInfo.h"
+
+namespace game {
+
+void GameController::OnCreate() {
+    engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    instance = this;
+}
+
+void GameController::OnStart() {
+    // The level bar initialises here (levelDisplay->Init()) once the HUD provides it.
+    if (engine::Application::IsDevelopmentMode()) {
+        for (engine::SceneObject* object : creativeModeDisableObjects) {
+            if (object)
+                object->SetActive(!IsCreativeMode());
+        }
+    }
+}
+
+void GameController::OnFrame() {
+    if (engine::Input::GetKeyDown(engine::Key::Space)) {
+        AddStarsForData(kDebugKeyStars);
+        AddStarsForDisplays(kDebugKeyStars);
+    }
+}
+
+void GameController::OnDestroyed() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool GameController::IsCreativeMode() const {
+    return isCreativeMode && engine::Application::IsDevelopmentMode();
+}
+
+void GameController::AddMoney(std::int32_t count) {
+    GameDataController* gameData = GameDataController::Instance();
+    assert(gameData && "GameController::AddMoney needs a GameDataController in the scene");
+    if (!gameData)
+        return;
+    ItemData& money = gameData->Data().BagData.GetItem(ItemType::kMoney);
+    money.SetItemCount(money.ItemCount() + count);
+}
+
+ItemObject* GameController::SpawnItem(const engine::Vec3& position, std::string_view itemName,
+                                      std::int32_t count) {
+    if (!itemPieceSender || !itemPool)
+        return nullptr;
+    return itemPieceSender->SpawnItem(*itemPool, position, itemName, count);
+}
+
+engine::SceneObject* GameController::SpawnArrow3D() {
+    return arrow3DPrefab.Valid() ? &arrow3DPrefab.Instantiate() : nullptr;
+}
+
+void GameController::SendItem(const engine::Vec3& spawnPosition, IItemReceiver* receiver,
+                              std::string itemName, std::int32_t itemCount, std::int32_t maxPieces,
+                              OnSpawnItem onSpawnItem) {
+    const ItemPieceSplit split(itemCount, maxPieces);
+    if (split.Pieces() <= 0)
+        return;
+    StartRoutine(SendItemRoutine(spawnPosition, receiver, std::move(itemName), split,
+                                 std::move(onSpawnItem)));
+}
+
+engine::Routine GameController::SendItemRoutine(engine::Vec3 spawnPosition, IItemReceiver* receiver,
+                                                std::string itemName, ItemPieceSplit split,
+                                                OnSpawnItem onSpawnItem) {
+    for (std::int32_t i = 0; i < split.Pieces(); ++i) {
+        const std::int32_t size = split.SizeOf(i);
+        if (size == 0)
+            co_return;
+        // A piece the pool cannot give is skipped; the pace of the others stays.
+        if (ItemObject* piece = SpawnItem(spawnPosition, itemName, size)) {
+            if (onSpawnItem)
+                onSpawnItem(*piece);
+            itemPieceSender->Send(*piece, receiver);
+        }
+        co_await engine::Wait(kPieceInterval);
+    }
+}
+
+WorldLeveData* GameController::LevelRecord() {
+    WorldDataController* worldData = WorldDataController::Instance();
+    assert(worldData && "GameController's stars need a WorldDataController in the scene");
+    return worldData ? &worldData->Data().LevelData : nullptr;
+}
+
+std::int32_t GameController::RequirementOfShownLevel() {
+    const WorldController* world = WorldController::Instance();
+    const WorldLevelInfo* info = world ? world->GetCurrrentLevelInfo() : nullptr;
+    return info ? info->RequirementStar : std::numeric_limits<std::int32_t>::max();
+}
+
+void GameController::AddStarsForData(std::int32_t count) {
+    WorldLeveData* level = LevelRecord();
+    if (!level)
+        return;
+    const std::int32_t requirement = RequirementOfShownLevel();
+    level->Stars += count;
+    ++hasStarRewards;
+    if (level->Stars < requirement)
+        return;
+    if (!isLevelStart)
+        engine::Analytics::LevelStarted(level->LevelIndex + 1);
+    engine::Analytics::LevelCompleted();
+    level->LevelIndex += 1;
+    level->Stars -= requirement;
+    ++hasLevelUp;
+    engine::Analytics::LevelStarted(level->LevelIndex + 1);
+    isLevelStart = true;
+}
+
+void GameController::AddStarsForDisplays(std::int32_t count) {
+    WorldLeveData* level = LevelRecord();
+    if (!level)
+        return;
+    const std::int32_t requirement = RequirementOfShownLevel();
+    if (IsCreativeMode()) {
+        ShowStarsAtOnce(*level, count, requirement);
+        return;
+    }
+    // The reward particles fly count stars labelled "+count" to the level bar and land them
+    // one by one (LandStar per arrival, EndStarShow after the last). Until they exist, every
+    // star lands at once, in the same order, so the shown values still meet the stored ones.
+    for (std::int32_t i = 0; i < count; ++i) LandStar(*level, requirement);
+    EndStarShow();
+}
+
+void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
+    level.SetCurrentStars(level.CurrentStars() + 1);
+    // The level bar's progress is redrawn here (levelDisplay->UpdateProggressUI()).
+    engine::Haptics::Medium();
+    if (level.CurrentStars() < requirement)
+        return;
+    level.SetCurrentLevelIndex(level.CurrentLevelIndex() + 1);
+    level.SetCurrentStars(level.CurrentStars() - requirement);
+    // The level bar is redrawn and the level-up window opens here (levelDisplay->
+    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()).
+    engine::Haptics::Success();
+}
+
+void GameController::EndStarShow() {
+    --hasStarRewards;
+}
+
+void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
+                                     std::int32_t requirement) {
+    level.SetCurrentStars(level.CurrentStars() + count);
+    if (level.CurrentStars() >= requirement) {
+        level.SetCurrentStars(level.CurrentStars() - requirement);
+        level.SetCurrentLevelIndex(level.CurrentLevelIndex() + 1);
+    }
+    hasStarRewards = 0;
+}
+
+void GameController::FocusCurrentMission() {
+    // Asks the mission controller's current mission to Focus() once missions exist; until then
+    // there is never a current mission.
+}
+
+void GameController::AddPozitiveAnimatedInfoText(std::string_view /*text*/) {
+    // A new line from pozitiveAnimatedInfoText is made by AnimatedInfoPanel->InstantiateInfo
+    // and labelled with text once the UI library provides the panel.
+}
+
+void GameController::AddNegativeAnimatedInfoText(std::string_view /*text*/) {
+    // As above, from negativeAnimatedInfoText.
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#pragma once
+// The scene-wide game manager (execution order -100): money, item pieces taken from the pool
+// and sent as timed series, the player's level and stars, 3D arrows and short info lines.
+//
+// A star award has two paths, always called with the same count: the data path
+// (AddStarsForData) changes the stored level and stars at once and sends the analytics
+// reports; the display path (AddStarsForDisplays) raises the shown stars and level as the
+// award's stars land on the level bar. The requirement compared is always that of the shown
+// level.
+//
+// Fields under "later scene data" belong to the HUD, the reward particles, the joystick and the
+// info-line host; they stay unset until those exist. Until then the star show lands every star
+// at once (see AddStarsForDisplays) and info lines are dropped.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "game/world/ItemPieceSplit.h"
+
+namespace corelib {
+class SceneObjectPool;
+}
+namespace engine {
+class SceneObject;
+}
+namespace uikit {
+class AnimatedInfoPanel;
+class Joystick;
+}  // namespace uikit
+
+namespace game {
+
+class IItemPieceSender;
+class IItemReceiver;
+class ItemObject;
+class ItemParticleSpawner;
+class LevelDisplay;
+class LevelUpPanel;
+class WorldLeveData;
+
+class GameController : public engine::Component {
+public:
+    static constexpr int kExecutionOrder = -100;
+    static constexpr int kTargetFrameRate = 60;
+    // Game seconds between two pieces of one sending routine.
+    static constexpr double kPieceInterval = 0.2;
+    // Stars the debug key awards on both paths.
+    static constexpr std::int32_t kDebugKeyStars = 25;
+
+    using OnSpawnItem = std::function<void(ItemObject&)>;
+
+    // The live controller (a later one replaces an earlier one); null when there is none.
+    static GameController* Instance() { return instance; }
+
+    // Scene data.
+    bool isCreativeMode = false;
+    corelib::SceneObjectPool* itemPool = nullptr;
+    engine::ObjectTemplate starParticle;
+    engine::ObjectTemplate arrow3DPrefab;
+    engine::ObjectTemplate pozitiveAnimatedInfoText;
+    engine::ObjectTemplate negativeAnimatedInfoText;
+    std::vector<engine::SceneObject*> creativeModeDisableObjects;
+
+    // Later scene data.
+    uikit::Joystick* MovementJoystick = nullptr;
+    LevelDisplay* levelDisplay = nullptr;
+    ItemParticleSpawner* itemParticleSpawner = nullptr;
+    LevelUpPanel* levelUpPanel = nullptr;
+    uikit::AnimatedInfoPanel* AnimatedInfoPanel = nullptr;
+
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    // The switch takes effect only in development mode, our stand-in for the design tool.
+    bool IsCreativeMode() const;
+
+    // Level-ups of the data path whose level-up window has not been closed yet.
+    int HasLevelUp() const { return hasLevelUp; }
+    void SetHasLevelUp(int value) { hasLevelUp = value; }
+    // Star awards of the data path whose display has not ended yet.
+    int HasStarRewards() const { return hasStarRewards; }
+    void SetHasStarRewards(int value) { hasStarRewards = value; }
+
+    // Adds count to the bag's "money" (a negative count takes money away; the bag stops at 0).
+    void AddMoney(std::int32_t count);
+    // A piece from the item pool named itemName, standing for count items, at position; null
+    // when none can be had.
+    ItemObject* SpawnItem(const engine::Vec3& position, std::string_view itemName,
+                          std::int32_t count);
+    // A new copy of the arrow template (not pooled); the caller aims and destroys it. Null
+    // without a template.
+    engine::SceneObject* SpawnArrow3D();
+    // Sends itemCount items to receiver as at most maxPieces pieces (ItemPieceSplit), one every
+    // kPieceInterval game seconds, each handed to onSpawnItem (when given) before it flies.
+    // Returns at once; the routine runs on this controller.
+    void SendItem(const engine::Vec3& spawnPosition, IItemReceiver* receiver, std::string itemName,
+                  std::int32_t itemCount, std::int32_t maxPieces, OnSpawnItem onSpawnItem = {});
+
+    void AddStarsForData(std::int32_t count);
+    void AddStarsForDisplays(std::int32_t count);
+
+    // Points the camera at the current mission's goal; for scene events such as a HUD button.
+    void FocusCurrentMission();
+    void AddPozitiveAnimatedInfoText(std::string_view text);
+    void AddNegativeAnimatedInfoText(std::string_view text);
+
+    // How pieces are made and sent; not owned, null for none.
+    void SetItemPieceSender(IItemPieceSender* sender) { itemPieceSender = sender; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Routine SendItemRoutine(engine::Vec3 spawnPosition, IItemReceiver* receiver,
+                                    std::string itemName, ItemPieceSplit split,
+                                    OnSpawnItem onSpawnItem);
+    // One star of the award shown lands on the level bar.
+    void LandStar(WorldLeveData& level, std::int32_t requirement);
+    // The last star of an award shown has landed.
+    void EndStarShow();
+    // Creative mode shows an award at once, without the show.
+    void ShowStarsAtOnce(WorldLeveData& level, std::int32_t count, std::int32_t requirement);
+
+    // The world record's level data; null (after an assert) when the scene has no world data.
+    static WorldLeveData* LevelRecord();
+    // Stars the shown level needs; with no level table, more than can ever be collected.
+    static std::int32_t RequirementOfShownLevel();
+
+    static inline GameController* instance = nullptr;
+
+    IItemPieceSender* itemPieceSender = nullptr;
+    int hasLevelUp = 0;
+    int hasStarRewards = 0;
+    // The level-started report of the current level went out in this run.
+    bool isLevelStart = false;
+};
+
+}  // namespace game

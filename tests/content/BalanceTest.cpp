@@ -1,0 +1,60 @@
+#include "content/Balance.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/ItemCatalog.h"
+
+namespace content {
+namespace {
+
+TEST(BalanceTest, TheEmbeddedFileIsSoundAndHoldsTheFirstDraftNumbers) {
+    std::string error;
+    std::optional<Balance> balance = Balance::Parse(Balance::EmbeddedText(), &error);
+    ASSERT_TRUE(balance) << error;
+    ASSERT_GE(balance->Levels.size(), 5u);
+    EXPECT_EQ(balance->Levels[0].RequirementStar, 10);
+    EXPECT_EQ(balance->Levels[0].RewardType, "money");
+    EXPECT_EQ(balance->Levels[0].RewardCount, 30);
+    EXPECT_GT(balance->ItemPoolSize, 0);
+    // The catalogue is built from it: "money" first, every reward a known kind.
+    EXPECT_NE(ItemCatalog::Current().Get("money"), nullptr);
+    for (const Balance::Level& level : Balance::Current().Levels) {
+        EXPECT_NE(ItemCatalog::Current().Get(level.RewardType), nullptr) << level.RewardType;
+    }
+}
+
+TEST(BalanceTest, BrokenFilesAreRefusedWithALineThatSaysWhere) {
+    const std::string levels =
+        R"("Levels":[{"RequirementStar":10,"RewardType":"money","RewardCount":30}])";
+    const std::string head = R"({"StartMoney":0,"ItemPoolSize":5,"ItemKinds":["money"],)";
+    struct Case {
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"{\"StartMoney\":", "unexpected end"},
+        {"[]", "one JSON object"},
+        {R"({"StartMoney":-1,"ItemPoolSize":5,"ItemKinds":["money"],)" + levels + "}",
+         "StartMoney"},
+        {R"({"StartMoney":0,"ItemPoolSize":5,"ItemKinds":["corn"],)" + levels + "}", "\"money\""},
+        {head + R"("Levels":[]})", "Levels"},
+        {head + R"("Levels":[{"RequirementStar":0,"RewardType":"money","RewardCount":1}]})",
+         "Levels[0].RequirementStar"},
+        {head + R"("Levels":[{"RequirementStar":5,"RewardType":"gold","RewardCount":1}]})",
+         "Levels[0].RewardType"},
+        {head + R"("Levels":[{"RequirementStar":5,"RewardType":"money","RewardCount":"1"}]})",
+         "Levels[0].RewardCount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(Balance::Parse(c.text, &error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_TRUE(Balance::Parse(head + levels + "}"));
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,109 @@
+// The start-up scene and the scene "Game" as the app runs them: headless, from build index 0.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/Balance.h"
+#include "content/GameScene.h"
+#include "content/SceneCatalog.h"
+#include "content/SimSummary.h"
+#include "corelib/pooling/SceneObjectPool.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "game/data/GameDataController.h"
+#include "game/data/WorldDataController.h"
+#include "game/item/ItemType.h"
+#include "game/world/GameController.h"
+#include "game/world/InitSceneController.h"
+#include "game/world/WorldController.h"
+#include "tests/game/support/ScopedServices.h"
+#include "tests/support/TestWorld.h"
+
+namespace content {
+namespace {
+
+class GameScenesTest : public ::testing::Test {
+protected:
+    GameScenesTest() {
+        SceneCatalog::RegisterAll();
+        engine::SceneManager::LoadScene(0);
+    }
+
+    static std::string ActiveScene() {
+        const engine::Scene* scene = engine::SceneManager::ActiveScene();
+        return scene ? scene->Name() : "<none>";
+    }
+
+    game::testing::ScopedServices services;
+    engine::testing::TestWorld world{false};
+};
+
+TEST_F(GameScenesTest, StartUpLoadsGameAfterOneSecondAndItsControllerSurvives) {
+    world.Run(0.9);
+    EXPECT_EQ(ActiveScene(), SceneCatalog::kStartupScene);
+    EXPECT_EQ(game::GameController::Instance(), nullptr);
+    EXPECT_TRUE(SimSummary::Collect(0.9)["level"].is_null()) << "no world yet";
+
+    world.Run(0.3);
+    EXPECT_EQ(ActiveScene(), SceneCatalog::kGameScene);
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 1) << "the start-up scene is replaced";
+    const engine::SceneObject* init =
+        engine::SceneManager::PersistentScene().FindRoot("Init Scene Controller");
+    ASSERT_NE(init, nullptr);
+    EXPECT_NE(init->GetComponent<game::InitSceneController>(), nullptr);
+}
+
+TEST_F(GameScenesTest, GameHoldsTheManagersFedFromTheBalanceFile) {
+    world.Run(1.5);
+    const Balance& balance = Balance::Current();
+    ASSERT_NE(game::GameDataController::Instance(), nullptr);
+    ASSERT_NE(game::WorldDataController::Instance(), nullptr);
+    ASSERT_NE(game::GameController::Instance(), nullptr);
+    ASSERT_NE(game::WorldController::Instance(), nullptr);
+
+    const game::ItemData* money =
+        game::GameDataController::Instance()->Data().BagData.FindItem("money");
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->ItemCount(), balance.StartMoney);
+    ASSERT_NE(money->ItemType(), nullptr);
+
+    const game::WorldController& worldController = *game::WorldController::Instance();
+    ASSERT_EQ(worldController.Levels.size(), balance.Levels.size());
+    EXPECT_EQ(worldController.Levels[0].RequirementStar, balance.Levels[0].RequirementStar);
+    ASSERT_NE(worldController.Levels[0].RewardType, nullptr);
+    EXPECT_EQ(worldController.Levels[0].RewardType->ItemName, balance.Levels[0].RewardType);
+    ASSERT_NE(worldController.ExitPoint, nullptr);
+
+    const corelib::SceneObjectPool* pool = game::GameController::Instance()->itemPool;
+    ASSERT_NE(pool, nullptr);
+    for (const std::string& kind : balance.ItemKinds) {
+        EXPECT_NE(pool->GetPool(kind), nullptr) << kind;
+    }
+}
+
+TEST_F(GameScenesTest, SummaryReportsTheWorldAndQuittingSavesBothRecords) {
+    world.Run(1.5);
+    game::GameController::Instance()->AddMoney(40);
+    game::GameController::Instance()->AddStarsForData(3);
+    game::GameController::Instance()->AddStarsForDisplays(3);
+
+    const nlohmann::ordered_json summary = SimSummary::Collect(engine::Time::GameTime());
+    EXPECT_EQ(summary["level"], 1);
+    EXPECT_EQ(summary["stars"], 3);
+    EXPECT_EQ(summary["money"], Balance::Current().StartMoney + 40);
+    EXPECT_EQ(summary["missionIndex"], 0);
+
+    world.GetRuntime().Shutdown();
+    EXPECT_EQ(services.prefs.GetString(GameScene::kGameDataKey, ""),
+              R"({"BagData":{"Items":[{"ItemName":"money","count":)" +
+                  std::to_string(Balance::Current().StartMoney + 40) + "}]}}");
+    EXPECT_EQ(services.prefs.GetString(GameScene::kWorldDataKey, ""),
+              R"({"LevelData":{"LevelIndex":0,"Stars":3},"UnlockPoints":[],)"
+              R"("MissionData":{"MissionIndex":0},"ItemStackGrids":[],"IntValues":[],)"
+              R"("UpgredeableValueDataList":[]})");
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,174 @@
+#include "game/data/WorldData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/Json.h"
+#include "game/data/RecordReader.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kNewWorld =
+    R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[],"MissionData":{"MissionIndex":0},)"
+    R"("ItemStackGrids":[],"IntValues":[],"UpgredeableValueDataList":[]})";
+
+// The kind of record an unlockable object keeps in its point's Data.
+struct TypeRecord {
+    std::int32_t TypeIndex = 0;
+    engine::JsonValue ToJson() const { return {{"TypeIndex", TypeIndex}}; }
+    bool FromJson(const engine::JsonValue& json) {
+        return RecordReader(json).Read("TypeIndex", TypeIndex).Ok();
+    }
+};
+
+std::optional<WorldData> Read(const std::string& text) {
+    std::optional<engine::JsonValue> json = engine::Json::Parse(text);
+    if (!json)
+        return std::nullopt;
+    WorldData record;
+    if (!record.FromJson(*json))
+        return std::nullopt;
+    return record;
+}
+
+std::string Written(const WorldData& record) {
+    return engine::Json::Dump(record.ToJson());
+}
+
+TEST(WorldDataTest, NewWorldRecordIsWrittenAsExactCompactJson) {
+    EXPECT_EQ(Written(WorldData()), kNewWorld);
+}
+
+TEST(WorldDataTest, EntriesAreWrittenBaseFirstWithPointDataAsAnEscapedString) {
+    WorldData record;
+    UnlockPointData& point = record.GetUnlockPointData("Cinema Area 1");
+    point.CollectedPrice = 40;
+    point.LevelIndex = 1;
+    point.IsActive = true;
+    point.SetData(TypeRecord{2});
+    record.GetItemStackGridData("Box Office Money", 20, 4);
+    record.GetIntValueData("Store 1 Stock").Value = 6;
+    EXPECT_EQ(
+        Written(record),
+        R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[{"Key":"Cinema Area 1",)"
+        R"("CollectedPrice":40,"LevelIndex":1,"IsActive":true,"Data":"{\"TypeIndex\":2}"}],)"
+        R"("MissionData":{"MissionIndex":0},"ItemStackGrids":[{"Key":"Box Office Money",)"
+        R"("ItemCount":20,"ItemPieceCount":4}],"IntValues":[{"Key":"Store 1 Stock","Value":6}],)"
+        R"("UpgredeableValueDataList":[]})");
+
+    std::optional<WorldData> back = Read(Written(record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Written(*back), Written(record));
+    std::optional<TypeRecord> type =
+        back->GetUnlockPointData("Cinema Area 1").GetData<TypeRecord>();
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->TypeIndex, 2);
+}
+
+TEST(WorldDataTest, PointDataThatIsEmptyOrUnreadableGivesNoRecord) {
+    UnlockPointData point;
+    point.Key = "Store 1";
+    EXPECT_FALSE(point.GetData<TypeRecord>());
+    for (const char* data : {"not json", R"({"TypeIndex":"two"})"}) {
+        point.Data = data;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(point.GetData<TypeRecord>()) << data;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("\"Store 1\""), std::string::npos) << log;
+    }
+}
+
+TEST(WorldDataTest, MissingMembersReadEmptyAndUnknownOnesAreDropped) {
+    std::optional<WorldData> record =
+        Read(R"({"Version":3,"LevelData":{"LevelIndex":2,"Stars":7,"Bonus":1},)"
+             R"("UnlockPoints":[{"Key":"A","LevelIndex":1}],"MissionData":{"MissionIndex":4}})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->LevelData.LevelIndex, 2);
+    EXPECT_EQ(record->UnlockPoints.front().CollectedPrice, 0);
+    EXPECT_EQ(record->UnlockPoints.front().Data, "");
+    EXPECT_TRUE(record->IntValues.empty());
+    EXPECT_EQ(record->GetIntValueData("Wash Soap").Value, 0);
+    EXPECT_EQ(record->IntValues.size(), 1u);
+    EXPECT_EQ(Written(*record),
+              R"({"LevelData":{"LevelIndex":2,"Stars":7},"UnlockPoints":[{"Key":"A",)"
+              R"("CollectedPrice":0,"LevelIndex":1,"IsActive":false,"Data":""}],)"
+              R"("MissionData":{"MissionIndex":4},"ItemStackGrids":[],)"
+              R"("IntValues":[{"Key":"Wash Soap","Value":0}],"UpgredeableValueDataList":[]})");
+
+    std::optional<WorldData> empty = Read("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(Written(*empty), kNewWorld);
+}
+
+TEST(WorldDataTest, TextsThatAreNotTheRecordAreRefused) {
+    for (const char* text : {
+             R"([])",
+             R"("WorldData")",
+             R"({"LevelData":5})",
+             R"({"LevelData":{"Stars":"3"}})",
+             R"({"UnlockPoints":{}})",
+             R"({"UnlockPoints":[{"Key":"A","IsActive":1}]})",
+             R"({"MissionData":{"MissionIndex":1.5}})",
+             R"({"IntValues":[{"Key":"A","Value":4294967296}]})",
+             R"({"IntValues":[7]})",
+         }) {
+        EXPECT_FALSE(Read(text)) << text;
+    }
+}
+
+TEST(WorldDataTest, StoredLevelIndexBelowZeroReadsAsZero) {
+    std::optional<WorldData> record = Read(R"({"LevelData":{"LevelIndex":-3,"Stars":-2}})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->LevelData.LevelIndex, 0);
+    EXPECT_EQ(record->LevelData.Stars, -2);
+}
+
+TEST(WorldDataTest, LookupsFindTheFirstEntryOrAppendOneThatStaysInPlace) {
+    WorldData record;
+    UnlockPointData& point = record.GetUnlockPointData("Space 1.2");
+    EXPECT_EQ(&record.GetUnlockPointData("Space 1.2"), &point);
+    EXPECT_EQ(record.UnlockPoints.size(), 1u);
+    EXPECT_NE(&record.GetUnlockPointData("space 1.2"), &point) << "keys are case-sensitive";
+    EXPECT_FALSE(point.IsActive);
+
+    ItemStackGridData& grid = record.GetItemStackGridData("Money Grid", 5, 3);
+    EXPECT_EQ(grid.ItemCount, 5);
+    EXPECT_EQ(grid.ItemPieceCount, 3);
+    grid.ItemCount = 40;
+    EXPECT_EQ(record.GetItemStackGridData("Money Grid", 5, 3).ItemCount, 40);
+
+    IntData& stock = record.GetIntValueData("Store 1");
+    for (int i = 0; i < 200; ++i) {
+        record.GetIntValueData("Value " + std::to_string(i));
+        record.GetUnlockPointData("Point " + std::to_string(i));
+    }
+    WorldData moved = std::move(record);
+    EXPECT_EQ(&moved.GetIntValueData("Store 1"), &stock);
+    EXPECT_EQ(&moved.GetUnlockPointData("Space 1.2"), &point);
+}
+
+TEST(WorldDataTest, ShownLevelAndStarsStartAtTheStoredOnesAndTellListenersWhenSet) {
+    WorldLeveData level;
+    level.LevelIndex = 3;
+    level.Stars = 4;
+    std::vector<std::string> heard;
+    level.OnChangedLevel.Add(
+        [&heard](int value) { heard.push_back("level " + std::to_string(value)); });
+    level.OnChangedStars.Add(
+        [&heard](int value) { heard.push_back("stars " + std::to_string(value)); });
+    level.Init();
+    EXPECT_EQ(level.CurrentLevelIndex(), 3);
+    EXPECT_EQ(level.CurrentStars(), 4);
+    EXPECT_TRUE(heard.empty());
+    level.SetCurrentStars(5);
+    level.SetCurrentLevelIndex(4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stars 5", "level 4"}));
+    EXPECT_EQ(level.LevelIndex, 3) << "the shown level is not stored";
+}
+
+}  // namespace
+}  // namespace game
