@@ -1,0 +1,112 @@
+#include "game/state_machine/SimpleAgent.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/math/Math.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+namespace {
+
+float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    const engine::Vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+float GroundDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
+// A corner counts as reached when the agent stands on it: the landing step puts it there
+// exactly, but writing a world position under a transformed parent and reading it back may
+// be off by a rounding error, which must not hold the agent on the corner.
+constexpr float kOnCornerDistance = 1e-4f;
+
+}  // namespace
+
+void SimpleAgent::SetDestination(const engine::Vec3& newDestination) {
+    if (SqrDistance(newDestination, destination) < kSamePointSqrDistance)
+        return;
+    destination = newDestination;
+    isArrived = false;
+    delay.Stop();  // plan at once
+    if (isMove)
+        return;
+    OnBeginMove();
+    OnBeginMoveEvent.Invoke();
+    isMove = true;
+}
+
+void SimpleAgent::Stop() {
+    if (!isMove)
+        return;
+    isMove = false;
+    OnEndMove();
+    OnEndMoveEvent.Invoke();
+}
+
+void SimpleAgent::OnFrame() {
+    if (!isMove)
+        return;
+    if (!delay.IsStart() || delay.IsTimeOut(kReplanInterval))
+        Replan();
+    if (!path.Empty())
+        Steer();
+    OnMove();
+}
+
+void SimpleAgent::Replan() {
+    engine::NavGrid& grid = engine::NavGrid::Instance();
+    const engine::Vec3 position = GetNode().Position();
+    engine::Vec3 start;
+    if (!grid.SamplePosition(position, kSampleDistance, start).Succeeded())
+        start = position;
+    engine::Vec3 snapped;
+    if (grid.SamplePosition(destination, kSampleDistance, snapped).Succeeded())
+        targetPos = snapped;
+    path.Clear();
+    // A partial plan (target walled off) still succeeds: it leads as near as the grid allows.
+    if (grid.FindPath(start, targetPos, path).Succeeded()) {
+        currentIndex = path.Count() > 1 ? 1 : 0;
+    } else {
+        path.Clear();
+    }
+    delay.Start();
+}
+
+void SimpleAgent::Steer() {
+    engine::Node& node = GetNode();
+    const engine::Vec3 p0 = node.Position();
+    const engine::Vec3& corner = path.Corner(currentIndex);
+    currentDestination = engine::Vec3(corner.x, 0.0f, corner.z);
+
+    const float dt = engine::Time::DeltaTime();
+    const engine::Vec3 moved = engine::Math::MoveTowards(p0, currentDestination, MoveSpeed * dt);
+    const engine::Vec3 direction(corner.x - p0.x, 0.0f, corner.z - p0.z);
+    if (glm::dot(direction, direction) >= kSamePointSqrDistance) {
+        const engine::Quat look = engine::Math::LookRotation(glm::normalize(direction));
+        node.SetPositionAndRotation(moved,
+                                    engine::Math::Slerp(node.Rotation(), look, RotateSpeed * dt));
+    } else {
+        node.SetPosition(moved);
+    }
+
+    if (currentIndex < path.Count() - 1) {
+        const engine::Vec3 ground(p0.x, 0.0f, p0.z);
+        if (glm::length(ground - currentDestination) <= kOnCornerDistance)
+            ++currentIndex;
+    } else if (GroundDistance(p0, targetPos) <= kArrivalDistance) {
+        Arrive();
+    }
+}
+
+void SimpleAgent::Arrive() {
+    isArrived = true;
+    path.Clear();
+    Stop();
+}
+
+}  // namespace game
