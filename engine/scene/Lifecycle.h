@@ -46,6 +46,8 @@ public:
     static void ApplyDestroys();
     // Runs the hooks of a whole tree and frees it now (scene unloads).
     static void DestroyNow(SceneObject& object);
+    // Marks a subtree as going with an object queued for destruction.
+    static void MarkDestroyPending(SceneObject& object);
 
     static size_t LiveFrameCount();
     static void Reset();
@@ -64,7 +66,6 @@ private:
     static void DestroyHooksTree(SceneObject& object);
     static void FreeComponent(Component& component);
     static void FreeTree(SceneObject& object);
-    static void MarkDestroyPending(SceneObject& object);
 
     static inline std::map<int, FrameBucket> frame_;
     static inline std::map<int, FrameBucket> late_;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -132,6 +133,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
     owner_->UpdateHierarchyActive(parent ? parent->owner_->ActiveInHierarchy() : true);
+    if (parent && parent->owner_->IsDestroyed()) Lifecycle::MarkDestroyPending(*owner_);
 }
 
 int Node::SiblingIndex() const {

@@ -23,6 +23,8 @@ SceneObject& SceneObject::Create(std::string name, Node* parent) {
         object.node_.parent_ = parent;
         parent->children_.push_back(&object.node_);
         object.activeInHierarchy_ = parent->Object().ActiveInHierarchy();
+        // Made under an object that is being destroyed: it goes with it.
+        object.destroyPending_ = parent->Object().IsDestroyed();
     } else {
         scene->roots_.push_back(&object.node_);
     }

@@ -112,6 +112,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEnd) {
     SceneObject::Destroy(&object);
     EXPECT_TRUE(handle);  // still there for the rest of the frame
     EXPECT_TRUE(child.IsDestroyed());
+    // Objects made or moved under it this frame go with it too.
+    EXPECT_TRUE(SceneObject::Create("late", &object.GetNode()).IsDestroyed());
+    SceneObject& moved = SceneObject::Create("moved");
+    moved.GetNode().SetParent(&object.GetNode());
+    EXPECT_TRUE(moved.IsDestroyed());
     EXPECT_TRUE(journal.empty());
     world.Step();
     EXPECT_FALSE(handle);
