@@ -1,0 +1,177 @@
+#include "engine/app/DesktopWindow.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+
+#include "engine/input/Input.h"
+#include "engine/services/Application.h"
+
+namespace engine {
+namespace {
+
+void LogError(int code, const char* description) {
+    std::fprintf(stderr, "DesktopWindow: GLFW error 0x%x: %s\n", static_cast<unsigned>(code),
+                 description);
+}
+
+DesktopWindow* Owner(GLFWwindow* window) {
+    return static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options) {
+    glfwSetErrorCallback(LogError);
+    if (!glfwInit()) {
+        std::fprintf(stderr,
+                     "DesktopWindow: no window system (is DISPLAY set? try Xvfb); no "
+                     "window opened\n");
+        return nullptr;
+    }
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    GLFWwindow* window = glfwCreateWindow(options.width > 0 ? options.width : 540,
+                                          options.height > 0 ? options.height : 960,
+                                          options.title.c_str(), nullptr, nullptr);
+    if (!window) {
+        std::fprintf(stderr,
+                     "DesktopWindow: no GLES 3 window could be created; no window "
+                     "opened\n");
+        glfwTerminate();
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> result(new DesktopWindow(window));
+    glfwSetWindowUserPointer(window, result.get());
+    result->InstallCallbacks();
+    result->MakeCurrent();
+    // The backend paces frames itself; waiting for a vertical blank on top would halve the
+    // rate whenever a frame misses one.
+    glfwSwapInterval(0);
+    return result;
+}
+
+DesktopWindow::~DesktopWindow() {
+    glfwDestroyWindow(window_);
+    glfwTerminate();
+}
+
+bool DesktopWindow::MakeCurrent() {
+    glfwMakeContextCurrent(window_);
+    return glfwGetCurrentContext() == window_;
+}
+
+void DesktopWindow::SwapBuffers() {
+    glfwSwapBuffers(window_);
+}
+
+PixelSize DesktopWindow::FramebufferSize() const {
+    PixelSize size;
+    glfwGetFramebufferSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void DesktopWindow::PollEvents() {
+    glfwPollEvents();
+}
+
+bool DesktopWindow::CloseRequested() const {
+    return glfwWindowShouldClose(window_);
+}
+
+std::optional<Key> DesktopWindow::MapKey(int glfwKey) {
+    switch (glfwKey) {
+        case GLFW_KEY_SPACE:
+            return Key::Space;
+        case GLFW_KEY_ESCAPE:
+            return Key::Escape;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            return Key::Enter;
+        case GLFW_KEY_TAB:
+            return Key::Tab;
+        case GLFW_KEY_LEFT_SHIFT:
+        case GLFW_KEY_RIGHT_SHIFT:
+            return Key::Shift;
+        case GLFW_KEY_W:
+            return Key::W;
+        case GLFW_KEY_A:
+            return Key::A;
+        case GLFW_KEY_S:
+            return Key::S;
+        case GLFW_KEY_D:
+            return Key::D;
+        case GLFW_KEY_UP:
+            return Key::Up;
+        case GLFW_KEY_DOWN:
+            return Key::Down;
+        case GLFW_KEY_LEFT:
+            return Key::Left;
+        case GLFW_KEY_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+Vec2 DesktopWindow::ToPointerPosition(Vec2 cursor, Vec2 windowSize, PixelSize framebuffer) {
+    const Vec2 pixels(framebuffer.width, framebuffer.height);
+    const Vec2 scale = windowSize.x > 0.0f && windowSize.y > 0.0f ? pixels / windowSize : Vec2(1);
+    return {cursor.x * scale.x, pixels.y - cursor.y * scale.y};
+}
+
+Vec2 DesktopWindow::PointerPosition() const {
+    double x = 0.0;
+    double y = 0.0;
+    int width = 0;
+    int height = 0;
+    glfwGetCursorPos(window_, &x, &y);
+    glfwGetWindowSize(window_, &width, &height);
+    return ToPointerPosition(Vec2(x, y), Vec2(width, height), FramebufferSize());
+}
+
+void DesktopWindow::ReleaseAllInput(Vec2 pointer) {
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        Input::SetKeyState(static_cast<Key>(key), false);
+    }
+    Input::SetPointer(false, pointer);
+    for (int button = 1; button < Input::kMouseButtonCount; ++button) {
+        Input::SetMouseButtonState(button, false);
+    }
+}
+
+void DesktopWindow::InstallCallbacks() {
+    glfwSetKeyCallback(window_, [](GLFWwindow*, int key, int, int action, int) {
+        if (action == GLFW_REPEAT)
+            return;
+        if (const std::optional<Key> mapped = MapKey(key)) {
+            Input::SetKeyState(*mapped, action == GLFW_PRESS);
+        }
+    });
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
+        const bool down = action == GLFW_PRESS;
+        if (button == GLFW_MOUSE_BUTTON_LEFT) {
+            Input::SetPointer(down, Owner(window)->PointerPosition());
+        } else if (button == GLFW_MOUSE_BUTTON_RIGHT) {
+            Input::SetMouseButtonState(1, down);
+        } else if (button == GLFW_MOUSE_BUTTON_MIDDLE) {
+            Input::SetMouseButtonState(2, down);
+        }
+    });
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double, double) {
+        Input::SetPointerPosition(Owner(window)->PointerPosition());
+    });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* window, int focused) {
+        if (!focused)
+            ReleaseAllInput(Owner(window)->PointerPosition());
+        Application::SetFocus(focused == GLFW_TRUE);
+    });
+    glfwSetWindowCloseCallback(window_, [](GLFWwindow*) { Application::Quit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The desktop platform: a resizable GLFW window with a GLES 3 context (through EGL, the same
+// API as on phones and the web), and the window's events turned into the runtime's inputs:
+//
+//   left mouse button + cursor  ->  the pointer (Input::SetPointer), framebuffer pixels with
+//                                   the origin at the bottom left; right and middle buttons
+//                                   are mouse buttons 1 and 2
+//   W A S D, arrows, Space, Enter, Tab, Shift  ->  Input::SetKeyState; Escape is Key::Escape,
+//                                   the back key
+//   focus gained / lost          ->  Application::SetFocus; losing focus also releases every
+//                                   key and button, so nothing stays held while away
+//   close button                 ->  Application::Quit
+//
+// Main thread only; one window at a time.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/input/Key.h"
+#include "engine/math/Types.h"
+#include "engine/render/GlContext.h"
+
+struct GLFWwindow;
+
+namespace engine {
+
+class DesktopWindow final : public GlContext {
+public:
+    struct Options {
+        // Portrait, as the game is played on phones.
+        int width = 540;
+        int height = 960;
+        std::string title = "Starlight Drive-In";
+    };
+
+    // Opens the window and makes its context current; null, after a log line saying why,
+    // without a display (set DISPLAY, or run under Xvfb) or without GLES 3.
+    static std::unique_ptr<DesktopWindow> Open(const Options& options);
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    bool MakeCurrent() override;
+    void SwapBuffers() override;
+    PixelSize FramebufferSize() const override;
+
+    // Delivers the window's pending events to Input and Application.
+    void PollEvents();
+    bool CloseRequested() const;
+
+    // The runtime's key for a GLFW key code, or none for keys the game does not read.
+    static std::optional<Key> MapKey(int glfwKey);
+    // A cursor position in window units (origin top left) as framebuffer pixels with the
+    // origin at the bottom left, for a window of `windowSize` units and `framebuffer` pixels.
+    static Vec2 ToPointerPosition(Vec2 cursor, Vec2 windowSize, PixelSize framebuffer);
+
+private:
+    explicit DesktopWindow(GLFWwindow* window) : window_(window) {}
+    void InstallCallbacks();
+    Vec2 PointerPosition() const;
+    static void ReleaseAllInput(Vec2 pointer);
+
+    GLFWwindow* window_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the UI trees of the live root canvases through a SpriteBatch: images as quads in their
+// colour (with horizontal, vertical and radial fills), texts through the font atlas with the
+// colours of their rich-text runs, wrapped at spaces to their rectangle's width (italic runs
+// lean; bold needs nothing, the font is bold). A subtree is walked in child order, so later
+// siblings draw on top; objects inactive in the hierarchy and disabled graphics are skipped; canvas
+// groups multiply the alpha of everything below them. On screen-space canvases a RectMask clips its
+// subtree to its rectangle (world-space canvases ignore masks).
+//
+// Screen-space canvases draw over everything in screen pixels (the Screen's size mapped onto
+// the framebuffer); world-space canvases draw in the scene, hidden by what stands in front.
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Node;
+class Text;
+
+class CanvasRenderer {
+public:
+    void DrawScreenSpace(SpriteBatch& batch, GpuResources& gpu, PixelSize viewport,
+                         RenderStats& stats);
+    void DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,
+                        RenderStats& stats);
+
+    // The font texts are drawn with (FontAtlas::Default() unless set; null restores it).
+    void SetFont(const FontAtlas* font) { font_ = font; }
+
+private:
+    struct Clip {
+        bool active = false;
+        Rect pixels;
+    };
+
+    void DrawCanvas(Canvas& canvas, SpriteBatch& batch);
+    void DrawSubtree(const Node& node, float alpha, const Clip& clip, SpriteBatch& batch);
+    Clip Narrow(const Clip& clip, const Node& node) const;
+    void DrawImage(Image& image, float alpha, SpriteBatch& batch);
+    void DrawRadial(const Texture& texture, const Mat4& toWorld, const Rect& rect, float amount,
+                    const Vec4& color, SpriteBatch& batch);
+    void DrawText(Text& text, float alpha, SpriteBatch& batch);
+    const FontAtlas& Font() const { return font_ ? *font_ : FontAtlas::Default(); }
+
+    std::vector<TextLayout::Quad> glyphs_;
+    const FontAtlas* font_ = nullptr;
+    Vec2 pixelsPerScreenUnit_{1.0f};
+    bool screenSpace_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/OffscreenFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec4 kRed{1, 0, 0, 1};
+
+// The screen-space canvas, and a child filling the part between anchorMin and anchorMax.
+class CanvasRendererTest : public testing::OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        canvas_ = &SceneObject::Create("Canvas").AddComponent<Canvas>();
+    }
+
+    SceneObject& AddChild(Node& parent, Vec2 anchorMin, Vec2 anchorMax) {
+        SceneObject& object = SceneObject::Create("Child", &parent);
+        RectNode& rect = object.AddComponent<RectNode>();
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetSizeDelta(Vec2(0.0f));
+        rect.SetAnchoredPosition(Vec2(0.0f));
+        return object;
+    }
+    Image& AddImage(Node& parent, Vec2 anchorMin = Vec2(0), Vec2 anchorMax = Vec2(1)) {
+        Image& image = AddChild(parent, anchorMin, anchorMax).AddComponent<Image>();
+        image.SetColor(kRed);
+        return image;
+    }
+    bool IsRed(const Screenshot& shot, Vec2 atFraction) const {
+        const Vec4 c = PixelUnder(shot, atFraction * Vec2(kSize.width, kSize.height));
+        return c.x > 0.95f && c.y < 0.05f && c.z < 0.05f;
+    }
+
+    Canvas* canvas_ = nullptr;
+};
+
+TEST_F(CanvasRendererTest, ImagesFillTheirRectangles) {
+    AddImage(canvas_->GetNode(), {0.5f, 0.5f}, {1, 1});  // the upper right quarter
+    const Screenshot shot = RenderFrame();
+    EXPECT_TRUE(IsRed(shot, {0.75f, 0.75f}));
+    EXPECT_FALSE(IsRed(shot, {0.25f, 0.75f}));
+    EXPECT_FALSE(IsRed(shot, {0.75f, 0.25f}));
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    float amount;
+    Vec2 inside;
+    Vec2 outside;
+};
+
+TEST_F(CanvasRendererTest, FillsCoverTheirShare) {
+    Image& image = AddImage(canvas_->GetNode());
+    const FillCase cases[] = {
+        {"horizontal from the left", FillMethod::Horizontal, 0.25f, {0.1f, 0.5f}, {0.4f, 0.5f}},
+        {"vertical from the bottom", FillMethod::Vertical, 0.5f, {0.5f, 0.3f}, {0.5f, 0.7f}},
+        {"radial clockwise from the top", FillMethod::Radial, 0.5f, {0.8f, 0.2f}, {0.2f, 0.8f}},
+        {"radial three quarters", FillMethod::Radial, 0.75f, {0.2f, 0.2f}, {0.2f, 0.8f}},
+        {"radial empty", FillMethod::Radial, 0.0f, {-1, -1}, {0.6f, 0.8f}},
+    };
+    for (const FillCase& c : cases) {
+        image.SetFill(c.method);
+        image.SetFillAmount(c.amount);
+        const Screenshot shot = RenderFrame();
+        if (c.inside.x >= 0.0f) {
+            EXPECT_TRUE(IsRed(shot, c.inside)) << c.name;
+        }
+        EXPECT_FALSE(IsRed(shot, c.outside)) << c.name;
+    }
+}
+
+TEST_F(CanvasRendererTest, CanvasGroupsFadeAndMasksClip) {
+    SceneObject& panel = AddChild(canvas_->GetNode(), {0, 0}, {0.5f, 1});
+    panel.AddComponent<RectMask>();
+    AddImage(panel.GetNode());                                    // fills the panel
+    Image& overflow = AddImage(panel.GetNode(), {0, 0}, {2, 1});  // twice the panel's width
+    (void)overflow;
+    Screenshot shot = RenderFrame();
+    EXPECT_TRUE(IsRed(shot, {0.25f, 0.5f}));
+    EXPECT_FALSE(IsRed(shot, {0.75f, 0.5f})) << "the mask lets its subtree out";
+
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);
+    shot = RenderFrame();
+    EXPECT_FALSE(IsRed(shot, {0.25f, 0.5f}));
+    group.SetAlpha(0.5f);
+    shot = RenderFrame();
+    const Vec4 half = PixelUnder(shot, {0.25f * kSize.width, 0.5f * kSize.height});
+    const Vec4 background = PixelUnder(shot, {0.75f * kSize.width, 0.5f * kSize.height});
+    EXPECT_NEAR(half.x, (1.0f + background.x) * 0.5f, 0.08f);
+}
+
+TEST_F(CanvasRendererTest, TextDrawsInkInsideItsRectangleOnly) {
+    SceneObject& label = AddChild(canvas_->GetNode(), {0, 0.4f}, {1, 0.6f});
+    Text& text = label.AddComponent<Text>("<color=red>8888</color>");
+    text.SetFontSize(200);
+    Screenshot shot = RenderFrame();
+    int red = 0;
+    int redOutside = 0;
+    for (int y = 0; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x) {
+            const Vec4 c = shot.PixelAt(x, y);
+            if (c.x < 0.8f || c.y > 0.3f)
+                continue;
+            const float up = 1.0f - static_cast<float>(y) / kSize.height;
+            (up > 0.38f && up < 0.62f ? red : redOutside)++;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(redOutside, 0);
+    EXPECT_GT(renderer_.Stats().sprites, 3);
+    text.SetText("");
+    shot = RenderFrame();
+    EXPECT_EQ(renderer_.Stats().sprites, 0);
+}
+
+TEST_F(CanvasRendererTest, SpritesResolveByName) {
+    SpriteLibrary::Register("Hole", ProceduralTexture::Checker(2, 2, Vec4(1), Vec4(0)));
+    Image& image = AddImage(canvas_->GetNode());
+    image.SetSprite("Hole");
+    Screenshot shot = RenderFrame();
+    EXPECT_NE(IsRed(shot, {0.25f, 0.25f}), IsRed(shot, {0.75f, 0.25f}));
+    image.SetSprite("No Such Sprite");  // a plain rectangle, after a warning
+    shot = RenderFrame();
+    EXPECT_TRUE(IsRed(shot, {0.25f, 0.25f}));
+    EXPECT_TRUE(IsRed(shot, {0.75f, 0.25f}));
+    SpriteLibrary::Clear();
+}
+
+}  // namespace
+}  // namespace engine
