@@ -13,4 +13,5 @@ struct AppOptions {
     double simSeconds = 60.0;
     bool simJson = false;
     std::string screenshot;  // play: write one frame to this PNG and quit
+    double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
 };

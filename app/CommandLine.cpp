@@ -15,7 +15,11 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--dev", options.dev, "Development mode (creative mode and development aids)");
 
     CLI::App* play = cli.add_subcommand("play", "Open the game window and play (the default)");
-    play->add_option("--screenshot", options.screenshot, "Write the first frames to this PNG and quit");
+    play->add_option("--screenshot", options.screenshot,
+                     "Run off-screen, write the frame to this PNG and quit");
+    play->add_option("--seconds", options.screenshotSeconds,
+                     "With --screenshot: seconds of game time to run first (default 1)")
+        ->check(CLI::NonNegativeNumber);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");
     sim->add_option("--seconds", options.simSeconds, "Seconds of game time to run (default 60)")
         ->check(CLI::NonNegativeNumber);

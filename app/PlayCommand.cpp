@@ -1,8 +1,95 @@
 #include "app/PlayCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-int PlayCommand::Run(const AppOptions& /*options*/) {
-    std::printf("drivein play: the game window is not built yet; try `drivein sim`.\n");
-    return 0;
+#include "content/SceneCatalog.h"
+#include "engine/app/DesktopBackend.h"
+#include "engine/app/DesktopWindow.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Application.h"
+#include "engine/ui/Screen.h"
+
+namespace {
+
+constexpr engine::PixelSize kPortrait{540, 960};
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+void StartGame() {
+    content::SceneCatalog::RegisterAll();
+    engine::SceneManager::LoadScene(0);
+}
+
+}  // namespace
+
+int PlayCommand::Run(const AppOptions& options) {
+    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.screenshotSeconds);
+    if (!HasDisplay()) {
+        const std::string path = engine::Application::DataDir() + "/screenshot.png";
+        std::printf("drivein play: no display here (set DISPLAY, or run under xvfb-run); "
+                    "writing a picture of the game to %s instead\n",
+                    path.c_str());
+        return RunScreenshot(path, 3.0);
+    }
+    return RunWindow();
+}
+
+int PlayCommand::RunWindow() {
+    std::unique_ptr<engine::DesktopWindow> window = engine::DesktopWindow::Open({});
+    if (!window) return 1;
+    // Sound when a device opens; otherwise the silent backend keeps time.
+    std::unique_ptr<engine::OpenAlAudioBackend> audio = engine::OpenAlAudioBackend::Open();
+    if (audio) engine::Audio::Install(audio.get());
+
+    int exitCode = 0;
+    {
+        engine::Runtime runtime;
+        auto renderer = std::make_unique<engine::Renderer>();
+        if (!renderer->Initialize()) {
+            exitCode = 1;
+        } else {
+            engine::Screen::SetSize(window->FramebufferSize().width, window->FramebufferSize().height);
+            StartGame();
+            engine::DesktopBackend backend(runtime, *window,
+                                           [&](engine::PixelSize size) { renderer->Render(size); });
+            backend.Run();
+        }
+        runtime.Shutdown();
+        renderer.reset();  // before the window's context goes
+    }
+    if (audio) engine::Audio::Install(nullptr);
+    return exitCode;
+}
+
+int PlayCommand::RunScreenshot(const std::string& path, double seconds) {
+    std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create(kPortrait);
+    if (!context) return 1;
+    engine::Screen::SetSize(kPortrait.width, kPortrait.height);
+    engine::Runtime runtime;
+    auto renderer = std::make_unique<engine::Renderer>();
+    bool written = false;
+    if (renderer->Initialize()) {
+        StartGame();
+        engine::HeadlessBackend backend(runtime);
+        backend.RunFor(seconds);
+        renderer->Render(kPortrait);
+        written = engine::Screenshot::WritePng(*renderer, path);
+    }
+    runtime.Shutdown();
+    renderer.reset();
+    if (written) std::printf("drivein play: wrote %s\n", path.c_str());
+    return written ? 0 : 1;
 }

@@ -1,8 +1,14 @@
 #pragma once
 #include "app/AppOptions.h"
 
-// `drivein play`: the game in a portrait window.
+// `drivein play`: the game in a portrait window, with sound when a device
+// opens. With --screenshot it runs off-screen for a while, writes the frame
+// to a PNG and quits; without a display it says so and does that instead.
 class PlayCommand {
 public:
     static int Run(const AppOptions& options);
+
+private:
+    static int RunWindow();
+    static int RunScreenshot(const std::string& path, double seconds);
 };

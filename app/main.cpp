@@ -1,4 +1,5 @@
 // drivein: command line, services, then the chosen command.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -7,10 +8,21 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SimCommand.h"
+#include "engine/services/Application.h"
+
+namespace {
+
+// Ctrl+C or a kill ends the run the way closing the window does, so progress is saved.
+void QuitOnSignal(int) { engine::Application::QuitFromSignal(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
     if (const int exitCode = CommandLine::Parse(argc, argv, options); exitCode >= 0) return exitCode;
+
+    std::signal(SIGINT, QuitOnSignal);
+    std::signal(SIGTERM, QuitOnSignal);
 
     AppContext context;
     std::string error;

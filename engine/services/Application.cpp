@@ -1,5 +1,7 @@
 #include "engine/services/Application.h"
 
+#include <csignal>
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,9 @@ State& Current() {
     static State state;
     return state;
 }
+
+// Written from a signal handler, so it is the one type such a handler may write.
+volatile std::sig_atomic_t quitSignalled = 0;
 
 }  // namespace
 
@@ -75,12 +80,17 @@ void Application::Quit() {
     Current().quitRequested = true;
 }
 
+void Application::QuitFromSignal() {
+    quitSignalled = 1;
+}
+
 bool Application::QuitRequested() {
-    return Current().quitRequested;
+    return Current().quitRequested || quitSignalled != 0;
 }
 
 void Application::Reset() {
     Current() = State{};
+    quitSignalled = 0;
 }
 
 }  // namespace engine

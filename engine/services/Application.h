@@ -34,6 +34,8 @@ public:
 
     // A request to end the run, read by the frame loop at the end of the frame.
     static void Quit();
+    // The same from a signal handler (SIGINT, SIGTERM): safe to call there.
+    static void QuitFromSignal();
     static bool QuitRequested();
 
     // Back to the start-up state (for tests): no version, no data dir, development mode off,

@@ -9,6 +9,12 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -70,6 +76,25 @@ TEST_F(CommandLineTest, UnusableDataDirIsOneClearErrorLine) {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.out.find(file), std::string::npos);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+}
+
+TEST_F(CommandLineTest, TerminatingARunQuitsCleanlyAndSaves) {
+    const std::string exe = DRIVEIN_EXE;
+    std::vector<std::string> args = {exe, "sim", "--seconds", "1000000", "--data-dir", dir};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of quitting";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto dump = nlohmann::json::parse(RunDrivein("prefs dump --data-dir " + dir).out);
+    EXPECT_TRUE(dump.contains("GameData"));
+    EXPECT_TRUE(dump.contains("WorldData"));
 }
 
 TEST_F(CommandLineTest, VersionAndHelpExit0) {
