@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Balance.h"
+#include "content/HudBuilder.h"
 #include "content/ItemCatalog.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
@@ -78,6 +79,7 @@ void GameScene::Build(engine::Scene& /*scene*/) {
     BuildWorldData();
     BuildGameController(itemPool);
     BuildWorld(balance);
+    HudBuilder::Build();
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // The scene "Game": the item pools, the two saved records with their controllers, the game
-// controller and the world with its level table. Numbers come from the balance file.
+// controller, the world with its level table, and the HUD. Numbers come from the balance file.
 #include <string_view>
 
 namespace engine {
