@@ -7,10 +7,16 @@
 #include "content/ItemCatalog.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/ItemObject.h"
 #include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
@@ -22,15 +28,44 @@ namespace {
 // Where cars leave the site: the north end of the road.
 constexpr engine::Vec3 kExitPoint{-25.0f, 0.0f, 30.0f};
 
-// One pool of pieces per item kind, named after it. The pieces are bare pooled objects until
-// item objects exist.
+// Trigger box of a piece whose kind has no mesh to take its size from.
+constexpr engine::Vec3 kPieceSize{0.5f, 0.25f, 0.5f};
+
+const engine::AudioClip& CollectClip() {
+    static const engine::AudioClip clip = engine::ClipSynth::Pop();
+    return clip;
+}
+
+// A piece of one item kind: tagged for the avatar's pick-up contacts, with a trigger box that
+// stays off (not collectible) until a holder switches it on, and the send sound.
+engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
+    const game::ItemType* type = ItemCatalog::Current().Get(kind);
+    return engine::ObjectTemplate(kind, [type](engine::SceneObject& root) {
+        root.SetTag(std::string(game::ItemObject::kItemTag));
+        root.AddComponent<corelib::PoolObject>();
+        auto& collider = root.AddComponent<engine::BoxCollider>();
+        collider.SetIsTrigger(true);
+        if (const engine::Mesh* mesh = type ? type->Mesh.get() : nullptr) {
+            collider.SetSize(mesh->LocalBounds().Size());
+            collider.SetCenter(mesh->LocalBounds().Center());
+        } else {
+            collider.SetSize(kPieceSize);
+        }
+        collider.SetEnabled(false);
+        auto& sound = root.AddComponent<engine::AudioSource>();
+        sound.Clip = &CollectClip();
+        auto& item = root.AddComponent<game::ItemObject>();
+        item.ItemType = type;
+        item.collectSound = &sound;
+    });
+}
+
+// One pool of pieces per item kind, named after it.
 corelib::SceneObjectPool& BuildItemPool(const Balance& balance) {
     auto& pool = engine::SceneObject::Create("Item Pool").AddComponent<corelib::SceneObjectPool>();
     for (const std::string& kind : balance.ItemKinds) {
-        engine::ObjectTemplate piece(
-            kind, [](engine::SceneObject& root) { root.AddComponent<corelib::PoolObject>(); });
-        pool.AddPool(
-            corelib::SceneObjectPool::Pool(kind, std::move(piece), balance.ItemPoolSize, true));
+        pool.AddPool(corelib::SceneObjectPool::Pool(kind, ItemPieceTemplate(kind),
+                                                    balance.ItemPoolSize, true));
     }
     return pool;
 }

@@ -1,8 +1,14 @@
 #pragma once
 // One kind of item: the catalogue entry that bag entries, item pools and grids refer to by name.
-// Its picture and model arrive with rendering; the name is the key everywhere.
+// The name is the key everywhere; the mesh, when the kind has one, gives the size of one piece
+// where pieces are stacked (columns and grids). Its picture arrives with the HUD.
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Mesh;
+}
 
 namespace game {
 
@@ -12,6 +18,9 @@ public:
     static constexpr std::string_view kMoney = "money";
 
     std::string ItemName;
+    // The kind's model; null for a kind without one (its pieces then stack with no height and
+    // grids of it have no slots).
+    std::shared_ptr<const engine::Mesh> Mesh;
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #include "game/world/GameController.h"
 
 #include <cassert>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
+#include "corelib/pooling/SceneObjectPool.h"
 #include "engine/input/Input.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
@@ -13,10 +14,11 @@
 #include "engine/time/Time.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/ItemObject.h"
 #include "game/item/ItemType.h"
-#include "game/world/IItemPieceSender.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
+#include "game/world/markers/Arrow3D.h"
 
 namespace game {
 
@@ -62,40 +64,48 @@ void GameController::AddMoney(std::int32_t count) {
 
 ItemObject* GameController::SpawnItem(const engine::Vec3& position, std::string_view itemName,
                                       std::int32_t count) {
-    if (!itemPieceSender || !itemPool)
+    assert(itemPool && "GameController::SpawnItem needs the itemPool set in the scene data");
+    corelib::PoolObject* taken = itemPool ? itemPool->Take(itemName) : nullptr;
+    if (!taken)
         return nullptr;
-    return itemPieceSender->SpawnItem(*itemPool, position, itemName, count);
+    ItemObject* piece = taken->GetComponent<ItemObject>();
+    if (!piece) {
+        std::fprintf(stderr, "warning: pool \"%.*s\" gives objects without an ItemObject\n",
+                     static_cast<int>(itemName.size()), itemName.data());
+        taken->Return();
+        return nullptr;
+    }
+    piece->Count = count;
+    piece->GetNode().SetPosition(position);
+    return piece;
 }
 
-engine::SceneObject* GameController::SpawnArrow3D() {
-    return arrow3DPrefab.Valid() ? &arrow3DPrefab.Instantiate() : nullptr;
+Arrow3D* GameController::SpawnArrow3D() {
+    if (!arrow3DPrefab.Valid())
+        return nullptr;
+    engine::SceneObject& copy = arrow3DPrefab.Instantiate();
+    Arrow3D* arrow = copy.GetComponent<Arrow3D>();
+    assert(arrow && "arrow3DPrefab must add an Arrow3D to the root object it builds");
+    if (!arrow)
+        engine::SceneObject::Destroy(&copy);
+    return arrow;
 }
 
-void GameController::SendItem(const engine::Vec3& spawnPosition, IItemReceiver* receiver,
+void GameController::SendItem(const engine::Vec3& spawnPosition, IItemReceiver& receiver,
                               std::string itemName, std::int32_t itemCount, std::int32_t maxPieces,
                               OnSpawnItem onSpawnItem) {
     const ItemPieceSplit split(itemCount, maxPieces);
     if (split.Pieces() <= 0)
         return;
-    StartRoutine(SendItemRoutine(spawnPosition, receiver, std::move(itemName), split,
-                                 std::move(onSpawnItem)));
-}
-
-engine::Routine GameController::SendItemRoutine(engine::Vec3 spawnPosition, IItemReceiver* receiver,
-                                                std::string itemName, ItemPieceSplit split,
-                                                OnSpawnItem onSpawnItem) {
-    for (std::int32_t i = 0; i < split.Pieces(); ++i) {
-        const std::int32_t size = split.SizeOf(i);
-        if (size == 0)
-            co_return;
-        // A piece the pool cannot give is skipped; the pace of the others stays.
-        if (ItemObject* piece = SpawnItem(spawnPosition, itemName, size)) {
-            if (onSpawnItem)
-                onSpawnItem(*piece);
-            itemPieceSender->Send(*piece, receiver);
-        }
-        co_await engine::Wait(kPieceInterval);
-    }
+    ItemSender::TakePiece takePiece = [this, spawnPosition, onSpawnItem = std::move(onSpawnItem)](
+                                          std::string_view name, std::int32_t size) {
+        ItemObject* piece = SpawnItem(spawnPosition, name, size);
+        if (piece && onSpawnItem)
+            onSpawnItem(*piece);
+        return piece;
+    };
+    StartRoutine(ItemSender::SendPieces(ItemReceiverHandle(&receiver), std::move(itemName), split,
+                                        std::move(takePiece)));
 }
 
 WorldLeveData* GameController::LevelRecord() {

@@ -21,7 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "game/world/ItemPieceSplit.h"
+#include "game/item/ItemSender.h"
 
 namespace corelib {
 class SceneObjectPool;
@@ -36,7 +36,7 @@ class Joystick;
 
 namespace game {
 
-class IItemPieceSender;
+class Arrow3D;
 class IItemReceiver;
 class ItemObject;
 class ItemParticleSpawner;
@@ -49,7 +49,7 @@ public:
     static constexpr int kExecutionOrder = -100;
     static constexpr int kTargetFrameRate = 60;
     // Game seconds between two pieces of one sending routine.
-    static constexpr double kPieceInterval = 0.2;
+    static constexpr double kPieceInterval = ItemSender::kPieceInterval;
     // Stars the debug key awards on both paths.
     static constexpr std::int32_t kDebugKeyStars = 25;
 
@@ -92,13 +92,15 @@ public:
     // when none can be had.
     ItemObject* SpawnItem(const engine::Vec3& position, std::string_view itemName,
                           std::int32_t count);
-    // A new copy of the arrow template (not pooled); the caller aims and destroys it. Null
-    // without a template.
-    engine::SceneObject* SpawnArrow3D();
+    // A new copy of the arrow template (not pooled); the caller aims it with SetTarget and
+    // destroys its object. Null without a template (or, after an assert, when the template
+    // builds no Arrow3D on its root).
+    Arrow3D* SpawnArrow3D();
     // Sends itemCount items to receiver as at most maxPieces pieces (ItemPieceSplit), one every
     // kPieceInterval game seconds, each handed to onSpawnItem (when given) before it flies.
-    // Returns at once; the routine runs on this controller.
-    void SendItem(const engine::Vec3& spawnPosition, IItemReceiver* receiver, std::string itemName,
+    // Returns at once; the routine runs on this controller and ends early when the receiver is
+    // destroyed.
+    void SendItem(const engine::Vec3& spawnPosition, IItemReceiver& receiver, std::string itemName,
                   std::int32_t itemCount, std::int32_t maxPieces, OnSpawnItem onSpawnItem = {});
 
     void AddStarsForData(std::int32_t count);
@@ -109,9 +111,6 @@ public:
     void AddPozitiveAnimatedInfoText(std::string_view text);
     void AddNegativeAnimatedInfoText(std::string_view text);
 
-    // How pieces are made and sent; not owned, null for none.
-    void SetItemPieceSender(IItemPieceSender* sender) { itemPieceSender = sender; }
-
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -119,9 +118,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    engine::Routine SendItemRoutine(engine::Vec3 spawnPosition, IItemReceiver* receiver,
-                                    std::string itemName, ItemPieceSplit split,
-                                    OnSpawnItem onSpawnItem);
     // One star of the award shown lands on the level bar.
     void LandStar(WorldLeveData& level, std::int32_t requirement);
     // The last star of an award shown has landed.
@@ -136,7 +132,6 @@ private:
 
     static inline GameController* instance = nullptr;
 
-    IItemPieceSender* itemPieceSender = nullptr;
     int hasLevelUp = 0;
     int hasStarRewards = 0;
     // The level-started report of the current level went out in this run.

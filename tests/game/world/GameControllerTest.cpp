@@ -14,8 +14,8 @@
 #include "engine/time/Time.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
-#include "game/world/IItemPieceSender.h"
 #include "game/world/WorldController.h"
+#include "tests/game/item/ItemTestKit.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,25 +39,6 @@ AnalyticsEvent Completed(int level) {
     return {AnalyticsEventKind::LevelCompleted, level};
 }
 
-// Records the pieces a sending routine asks for; it has no pieces to give.
-class RecordingPieceSender final : public IItemPieceSender {
-public:
-    struct Piece {
-        std::string itemName;
-        std::int32_t count;
-        double gameTime;
-        engine::Vec3 position;
-    };
-    ItemObject* SpawnItem(corelib::SceneObjectPool&, const engine::Vec3& position,
-                          std::string_view itemName, std::int32_t count) override {
-        pieces.push_back({std::string(itemName), count, engine::Time::GameTime(), position});
-        return nullptr;
-    }
-    void Send(ItemObject&, IItemReceiver*) override { ADD_FAILURE() << "no piece was made"; }
-
-    std::vector<Piece> pieces;
-};
-
 class GameControllerTest : public ::testing::Test {
 protected:
     // The managers of the game scene, with a level table needing 10, 20 and 30 stars.
@@ -65,6 +46,8 @@ protected:
         engine::SceneManager::RegisterScene("Game", [this](engine::Scene&) {
             pool =
                 &engine::SceneObject::Create("Item Pool").AddComponent<corelib::SceneObjectPool>();
+            pool->AddPool(corelib::SceneObjectPool::Pool(
+                "money", testing::ItemTemplate(testing::Money()), 2, true));
             engine::SceneObject::Create("Game Data")
                 .AddComponent<GameDataController>()
                 .SetDataName("GameData");
@@ -264,27 +247,32 @@ TEST_F(GameControllerTest, SendItemSplitsTheSumIntoPiecesOneEvery200ms) {
         {3, 1, {3}},       {0, 3, {}},         {5, 0, {}},  {-4, 3, {}},
     };
     LoadGame();
-    RecordingPieceSender sender;
-    Game().SetItemPieceSender(&sender);
+    testing::RecordingReceiver& receiver =
+        engine::SceneObject::Create("Receiver").AddComponent<testing::RecordingReceiver>();
     const engine::Vec3 from(1.0f, 2.0f, 3.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.itemCount << " in " << c.maxPieces);
-        sender.pieces.clear();
+        receiver.starts.clear();
         const double start = engine::Time::GameTime();
-        Game().SendItem(from, nullptr, "money", c.itemCount, c.maxPieces);
+        int spawned = 0;
+        Game().SendItem(from, receiver, "money", c.itemCount, c.maxPieces, [&](ItemObject& piece) {
+            EXPECT_FALSE(piece.IsLerping()) << "handed over before it flies";
+            ++spawned;
+        });
         world.Run(1.0);
-        ASSERT_EQ(sender.pieces.size(), c.pieces.size());
+        ASSERT_EQ(receiver.starts.size(), c.pieces.size());
+        EXPECT_EQ(spawned, static_cast<int>(c.pieces.size()));
         for (size_t i = 0; i < c.pieces.size(); ++i) {
-            EXPECT_EQ(sender.pieces[i].count, c.pieces[i]);
-            EXPECT_EQ(sender.pieces[i].itemName, "money");
-            EXPECT_EQ(sender.pieces[i].position, from);
+            EXPECT_EQ(receiver.starts[i].count, c.pieces[i]);
+            EXPECT_EQ(receiver.starts[i].itemName, "money");
+            EXPECT_EQ(receiver.starts[i].position, from);
         }
         // The first piece leaves at once; a wait ends on the first frame at or past its time.
-        if (!sender.pieces.empty()) {
-            EXPECT_EQ(sender.pieces[0].gameTime, start);
+        if (!receiver.starts.empty()) {
+            EXPECT_EQ(receiver.starts[0].gameTime, start);
         }
-        for (size_t i = 1; i < sender.pieces.size(); ++i) {
-            const double gap = sender.pieces[i].gameTime - sender.pieces[i - 1].gameTime;
+        for (size_t i = 1; i < receiver.starts.size(); ++i) {
+            const double gap = receiver.starts[i].gameTime - receiver.starts[i - 1].gameTime;
             EXPECT_GE(gap, GameController::kPieceInterval - 1e-6);
             EXPECT_LT(gap, GameController::kPieceInterval + engine::testing::TestWorld::kFrameTime);
         }
@@ -294,19 +282,25 @@ TEST_F(GameControllerTest, SendItemSplitsTheSumIntoPiecesOneEvery200ms) {
 
 TEST_F(GameControllerTest, TheSendingRoutineEnds200msAfterItsLastPiece) {
     LoadGame();
-    RecordingPieceSender sender;
-    Game().SetItemPieceSender(&sender);
-    Game().SendItem(engine::Vec3(0.0f), nullptr, "money", 7, 3);
+    testing::RecordingReceiver& receiver =
+        engine::SceneObject::Create("Receiver").AddComponent<testing::RecordingReceiver>();
+    Game().SendItem(engine::Vec3(0.0f), receiver, "money", 7, 3);
     world.Run(0.41);
-    EXPECT_EQ(sender.pieces.size(), 3u);
+    EXPECT_EQ(receiver.starts.size(), 3u);
     EXPECT_EQ(Game().RoutineCount(), 1);
     world.Run(0.2);
     EXPECT_EQ(Game().RoutineCount(), 0);
 }
 
-TEST_F(GameControllerTest, WithoutAPieceSenderThereIsNoPieceToSpawn) {
+TEST_F(GameControllerTest, SpawnItemTakesAPieceOfTheNamedPoolWithItsCountAndPlace) {
     LoadGame();
-    EXPECT_EQ(Game().SpawnItem(engine::Vec3(0.0f), "money", 5), nullptr);
+    ItemObject* piece = Game().SpawnItem(engine::Vec3(1.0f, 2.0f, 3.0f), "money", 5);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->ItemType, &testing::Money());
+    EXPECT_EQ(piece->Count, 5);
+    EXPECT_EQ(piece->GetNode().Position(), engine::Vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(piece->Object().ActiveInHierarchy());
+    EXPECT_EQ(Game().SpawnItem(engine::Vec3(0.0f), "gold", 1), nullptr) << "no pool of that name";
     EXPECT_EQ(Game().SpawnArrow3D(), nullptr);
     EXPECT_EQ(engine::Time::TargetFrameRate(), GameController::kTargetFrameRate);
 }

@@ -1,4 +1,4 @@
-#include "game/world/ItemPieceSplit.h"
+#include "game/item/ItemPieceSplit.h"
 
 #include <algorithm>
 

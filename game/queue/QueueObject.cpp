@@ -1,0 +1,9 @@
+#include "game/queue/QueueObject.h"
+
+namespace game {
+
+void QueueObject::GoQueuePoint(ObjectQueuePoint& /*queuePoint*/, bool /*now*/) {
+    IsArrived = false;
+}
+
+}  // namespace game
