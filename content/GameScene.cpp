@@ -5,6 +5,7 @@
 #include "content/Balance.h"
 #include "content/HudBuilder.h"
 #include "content/ItemCatalog.h"
+#include "content/site/SiteBuilder.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/audio/AudioClip.h"
@@ -24,9 +25,6 @@
 namespace content {
 
 namespace {
-
-// Where cars leave the site: the north end of the road.
-constexpr engine::Vec3 kExitPoint{-25.0f, 0.0f, 30.0f};
 
 // Trigger box of a piece whose kind has no mesh to take its size from.
 constexpr engine::Vec3 kPieceSize{0.5f, 0.25f, 0.5f};
@@ -95,9 +93,10 @@ void BuildGameController(corelib::SceneObjectPool& itemPool) {
 void BuildWorld(const Balance& balance) {
     engine::SceneObject& world = engine::SceneObject::Create("World");
     auto& controller = world.AddComponent<game::WorldController>();
-    engine::SceneObject& exit = engine::SceneObject::Create("Exit Point", &world.GetNode());
-    exit.GetNode().SetPosition(kExitPoint);
-    controller.ExitPoint = &exit.GetNode();
+    // Where cars leave the site; the site layout places it.
+    if (engine::SceneObject* exit = engine::SceneObject::Find("Exit Point")) {
+        controller.ExitPoint = &exit->GetNode();
+    }
     for (const Balance::Level& level : balance.Levels) {
         controller.Levels.push_back(
             game::WorldLevelInfo{level.RequirementStar,
@@ -109,6 +108,7 @@ void BuildWorld(const Balance& balance) {
 
 void GameScene::Build(engine::Scene& /*scene*/) {
     const Balance& balance = Balance::Current();
+    SiteBuilder::Build();
     corelib::SceneObjectPool& itemPool = BuildItemPool(balance);
     BuildGameData(balance);
     BuildWorldData();

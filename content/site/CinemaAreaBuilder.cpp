@@ -1,0 +1,92 @@
+#include "content/site/CinemaAreaBuilder.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kLineWidth = 0.14f;
+
+// The screen stands ahead of the row, its picture (a quad, which shows towards -z) facing back
+// at the spaces, in front of a dark backing on two posts.
+void BuildScreen(engine::Node& area, const SiteLayout& layout, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    engine::SceneObject& screen = engine::SceneObject::Create("Screen", &area);
+    screen.GetNode().SetLocalPosition({0, 0, layout.ScreenDistance});
+    engine::Node& node = screen.GetNode();
+    const Vec2 size = layout.ScreenSize;
+    const float middle = layout.ScreenLift + 0.5f * size.y;
+    SiteKit::Part(node, "Picture", shape.quad, paint.screenPicture, {0, middle, 0},
+                  {size.x, size.y, 1.0f});
+    SiteKit::Part(node, "Backing", shape.box, paint.darkFrame, {0, middle, 0.25f},
+                  {size.x + 0.6f, size.y + 0.6f, 0.4f});
+    const float top = layout.ScreenLift + size.y;
+    for (const float side : {-1.0f, 1.0f}) {
+        SiteKit::Part(node, "Post", shape.box, paint.metal,
+                      {side * (0.5f * size.x - 1.5f), 0.5f * top, 0.7f}, {0.4f, top, 0.4f}, true);
+    }
+}
+
+// Lines between the spaces and at both ends; a wheel stop at the front of each space and a
+// speaker post at the front of every line.
+void BuildMarkings(engine::Node& spaces, int count, const SiteLayout& layout, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    const Vec2 space = layout.SpaceSize;
+    const float west = -0.5f * space.x * static_cast<float>(count);
+    for (int i = 0; i <= count; ++i) {
+        const float x = west + space.x * static_cast<float>(i);
+        SiteKit::Part(spaces, "Line", shape.plane, paint.linePaint, {x, SiteKit::kPaintHeight, 0},
+                      {kLineWidth, 1.0f, space.y});
+        SiteKit::Part(spaces, "Speaker Post", shape.cylinder, paint.metal,
+                      {x, 0.6f, 0.5f * space.y - 0.4f}, {0.1f, 1.2f, 0.1f});
+        SiteKit::Part(spaces, "Speaker", shape.roundBox, paint.darkFrame,
+                      {x, 1.25f, 0.5f * space.y - 0.4f}, {0.34f, 0.3f, 0.22f});
+    }
+}
+
+void BuildSpaces(engine::Node& area, int areaNumber, const SiteLayout::CinemaArea& data,
+                 const SiteLayout& layout, const SiteKit& kit) {
+    engine::Node& spaces = engine::SceneObject::Create("Spaces", &area).GetNode();
+    BuildMarkings(spaces, data.Spaces, layout, kit);
+    const Vec2 size = layout.SpaceSize;
+    const float west = -0.5f * size.x * static_cast<float>(data.Spaces - 1);
+    for (int j = 0; j < data.Spaces; ++j) {
+        engine::SceneObject& space =
+            engine::SceneObject::Create(CinemaAreaBuilder::SpaceName(areaNumber, j + 1), &spaces);
+        space.GetNode().SetLocalPosition({west + size.x * static_cast<float>(j), 0, 0});
+        SiteKit::Part(space.GetNode(), "Wheel Stop", kit.Shape().roundBox, kit.Paint().concrete,
+                      {0, 0.08f, 0.5f * size.y - 0.7f}, {1.6f, 0.16f, 0.25f});
+        engine::SceneObject& money = engine::SceneObject::Create("Money Grid", &space.GetNode());
+        money.GetNode().SetLocalPosition({layout.SpaceMoneyGrid.x, 0, layout.SpaceMoneyGrid.y});
+    }
+}
+
+}  // namespace
+
+std::string CinemaAreaBuilder::AreaName(int area) {
+    return "Cinema Area " + std::to_string(area);
+}
+
+std::string CinemaAreaBuilder::SpaceName(int area, int space) {
+    return "Space " + std::to_string(area) + "." + std::to_string(space);
+}
+
+void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
+    for (size_t i = 0; i < layout.CinemaAreas.size(); ++i) {
+        const SiteLayout::CinemaArea& data = layout.CinemaAreas[i];
+        const int number = static_cast<int>(i) + 1;
+        engine::Node& area = SiteKit::Spot(AreaName(number), nullptr, data.Center).GetNode();
+        BuildScreen(area, layout, kit);
+        BuildSpaces(area, number, data, layout, kit);
+        SiteKit::Spot("Entry Point", &area, data.Entry, data.Center.Heading);
+        SiteKit::Spot("Upgrade Point", &area, data.UpgradePoint, data.Center.Heading);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// The cinema areas: each a row of parking spaces facing its screen, with painted lines, wheel
+// stops and speaker posts, and the glowing screen on its posts ahead of the row.
+//
+// Named places, for area i: "Cinema Area i" (the middle of its row) with "Screen",
+// "Entry Point", "Upgrade Point" and "Spaces/Space i.j" (j from 1 at the west end), each space
+// holding its "Money Grid".
+#include <string>
+
+#include "content/site/SiteKit.h"
+#include "content/site/SiteLayout.h"
+
+namespace content {
+
+class CinemaAreaBuilder {
+public:
+    static void Build(const SiteLayout& layout, const SiteKit& kit);
+
+    static std::string AreaName(int area);
+    static std::string SpaceName(int area, int space);
+};
+
+}  // namespace content

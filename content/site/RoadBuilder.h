@@ -1,0 +1,20 @@
+#pragma once
+// The road along the site, the spawner at its south end and the exit point at its north end,
+// and the box office at the entry: its booth, the barrier across the road and the line of
+// places where cars wait to buy their tickets.
+//
+// The drive-in's name stands on a tall sign by the entry ("Entrance Sign").
+//
+// Named places: "Spawner", "Exit Point", "Box Office" with "Sell Point", "Money Grid",
+// "Barrier" (its "Arm" turns about the post's z axis to open) and "Line/Place 1" (the head) ...
+#include "content/site/SiteKit.h"
+#include "content/site/SiteLayout.h"
+
+namespace content {
+
+class RoadBuilder {
+public:
+    static void Build(const SiteLayout& layout, const SiteKit& kit);
+};
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "content/site/ServiceBuilder.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec3;
+
+// A drive-through tunnel along its z axis: two walls, a roof with a sign and soap bubbles,
+// and two brushes inside.
+void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    for (const float side : {-1.0f, 1.0f}) {
+        SiteKit::Part(wash, "Wall", shape.roundBox, paint.teal, {side * 2.6f, 1.6f, 0},
+                      {0.5f, 3.2f, 6.0f}, true);
+        SiteKit::Part(wash, "Brush", shape.cylinder, paint.blue, {side * 1.6f, 1.45f, 0},
+                      {0.75f, 2.7f, 0.75f});
+    }
+    SiteKit::Part(wash, "Roof", shape.roundBox, paint.wall, {0, 3.45f, 0}, {6.0f, 0.5f, 6.6f});
+    SiteKit::Part(wash, "Sign", shape.roundBox, paint.blue, {0, 4.25f, 0}, {0.3f, 1.0f, 4.0f});
+    const Vec3 bubbles[] = {{0.9f, 4.3f, 2.6f}, {-0.8f, 4.1f, -2.5f}, {0.4f, 4.8f, -1.8f}};
+    const float sizes[] = {0.9f, 0.7f, 0.5f};
+    for (int i = 0; i < 3; ++i)
+        SiteKit::Part(wash, "Bubble", shape.sphere, paint.teal, bubbles[i], Vec3(sizes[i]));
+    SiteKit::Part(wash, "Floor", shape.plane, paint.concrete, {0, SiteKit::kPaintHeight, 0},
+                  {4.6f, 1.0f, 6.0f});
+}
+
+void BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
+    const SiteLayout::CarWash& data = layout.Wash;
+    engine::Node& wash = SiteKit::Spot("Car Wash", nullptr, data.Tunnel).GetNode();
+    BuildTunnel(wash, kit);
+    SiteKit::Spot("Wash Point", &wash, data.Tunnel);
+    SiteKit::Spot("Supply Point", &wash, data.SupplyPoint, data.Tunnel.Heading);
+    SiteKit::Spot("Money Grid", &wash, data.MoneyGrid, data.Tunnel.Heading);
+    SiteKit::Line(wash, data.Line);
+}
+
+void BuildWorkers(const SiteLayout& layout, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    engine::Node& hut = SiteKit::Spot("Workers", nullptr, layout.WorkersHut).GetNode();
+    SiteKit::Part(hut, "Walls", shape.roundBox, paint.wall, {0, 1.2f, 0}, {3.2f, 2.4f, 2.4f}, true);
+    SiteKit::Part(hut, "Roof", shape.roundBox, paint.green, {0, 2.55f, 0}, {3.6f, 0.4f, 2.8f});
+    SiteKit::Part(hut, "Door", shape.quad, paint.darkFrame, {-0.7f, 0.95f, 1.21f},
+                  {0.9f, 1.9f, 1.0f}, false, 180.0f);
+    SiteKit::Part(hut, "Window", shape.quad, paint.windowGlow, {0.7f, 1.4f, 1.21f},
+                  {1.0f, 0.8f, 1.0f}, false, 180.0f);
+    for (const SiteLayout::Worker& worker : layout.Workers)
+        SiteKit::Spot(worker.Name, &hut, worker.Position, layout.WorkersHut.Heading);
+}
+
+void BuildBin(const SiteLayout& layout, const SiteKit& kit) {
+    engine::Node& bin = SiteKit::Spot("Bin", nullptr, layout.Bin).GetNode();
+    SiteKit::Part(bin, "Body", kit.Shape().cylinder, kit.Paint().green, {0, 0.55f, 0},
+                  {1.0f, 1.1f, 1.0f}, true);
+    SiteKit::Part(bin, "Lid", kit.Shape().cylinder, kit.Paint().darkFrame, {0, 1.16f, 0},
+                  {1.12f, 0.12f, 1.12f});
+}
+
+// A board on two posts whose glowing panel faces its front (+z).
+void BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    engine::Node& board = SiteKit::Spot("Upgrade Board", nullptr, layout.UpgradeBoard).GetNode();
+    for (const float side : {-1.0f, 1.0f}) {
+        SiteKit::Part(board, "Post", shape.box, paint.metal, {side * 1.3f, 1.3f, -0.1f},
+                      {0.16f, 2.6f, 0.16f}, true);
+    }
+    SiteKit::Part(board, "Board", shape.roundBox, paint.darkFrame, {0, 2.1f, 0},
+                  {3.0f, 1.8f, 0.2f});
+    SiteKit::Part(board, "Panel", shape.quad, paint.neon, {0, 2.1f, 0.11f}, {2.6f, 1.4f, 1.0f},
+                  false, 180.0f);
+}
+
+}  // namespace
+
+void ServiceBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
+    BuildCarWash(layout, kit);
+    BuildWorkers(layout, kit);
+    BuildBin(layout, kit);
+    BuildUpgradeBoard(layout, kit);
+    SiteKit::Spot("Player Start", nullptr, layout.PlayerStart);
+    SiteKit::Spot("Start Money", nullptr, layout.StartMoney);
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The places that serve the site rather than a cinema area: the car wash by the exit lane, the
+// workers' hut, the bin, the upgrade board, and where the avatar and its first money start.
+//
+// Named places: "Car Wash" with "Wash Point", "Supply Point", "Money Grid" and
+// "Line/Place 1" (the head) ...; "Workers" with a place per worker ("Workers/Cleaner" ...);
+// "Bin"; "Upgrade Board"; "Player Start"; "Start Money".
+#include "content/site/SiteKit.h"
+#include "content/site/SiteLayout.h"
+
+namespace content {
+
+class ServiceBuilder {
+public:
+    static void Build(const SiteLayout& layout, const SiteKit& kit);
+};
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// The snack stores and the supply stands that feed them: a kiosk per store with a sign of its
+// product on the roof, and the crates, barrels or shelf each supply is picked from.
+//
+// Named places: "Store i" with "Input Point" (where its supply is handed in) and "Output Point"
+// (where its product comes out); "Supply <Item>" for each supply ("Supply Corn" ...).
+#include <string>
+
+#include "content/site/SiteKit.h"
+#include "content/site/SiteLayout.h"
+
+namespace content {
+
+class StoreBuilder {
+public:
+    static void Build(const SiteLayout& layout, const SiteKit& kit);
+
+    static std::string StoreName(int store);
+    // "Supply " and the item's name with a capital first letter.
+    static std::string SupplyName(const std::string& item);
+};
+
+}  // namespace content
