@@ -13,6 +13,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/GameDataController.h"
@@ -52,6 +53,9 @@ engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
         collider.SetEnabled(false);
         auto& sound = root.AddComponent<engine::AudioSource>();
         sound.Clip = &CollectClip();
+        if (type && type->Mesh) {
+            root.AddComponent<engine::MeshRenderer>(type->Mesh, type->Material, true);
+        }
         auto& item = root.AddComponent<game::ItemObject>();
         item.ItemType = type;
         item.collectSound = &sound;

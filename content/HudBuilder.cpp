@@ -26,7 +26,8 @@ constexpr float kIconSize = 88.0f;
 constexpr int kCountFontSize = 64;
 
 constexpr engine::Vec4 kPanelColor{0.08f, 0.06f, 0.16f, 0.55f};
-constexpr engine::Vec4 kIconColor{1.0f, 0.8f, 0.25f, 1.0f};
+// The icon sprite carries the kind's colour.
+constexpr engine::Vec4 kIconColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vec4 kCountColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 // HUD pictures and labels only show; the pointer passes through them to the joystick area.

@@ -1,14 +1,16 @@
 #pragma once
 // One kind of item: the catalogue entry that bag entries, item pools and grids refer to by name.
 // The name is the key everywhere; the mesh, when the kind has one, gives the size of one piece
-// where pieces are stacked (columns and grids). Its picture arrives with the HUD.
+// where pieces are stacked (columns and grids), and with the material it is the piece's look.
+// The icon is the name of the sprite the HUD's counters show.
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Material;
 class Mesh;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +23,8 @@ public:
     // The kind's model; null for a kind without one (its pieces then stack with no height and
     // grids of it have no slots).
     std::shared_ptr<const engine::Mesh> Mesh;
+    std::shared_ptr<engine::Material> Material;
+    std::string Icon;
 };
 
 }  // namespace game

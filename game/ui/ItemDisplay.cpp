@@ -14,7 +14,7 @@ void ItemDisplay::Init(const ItemType* itemType) {
         return;
     iconImage->SetEnabled(itemType != nullptr);
     if (itemType)
-        iconImage->SetSprite(itemType->ItemName);
+        iconImage->SetSprite(itemType->Icon.empty() ? itemType->ItemName : itemType->Icon);
 }
 
 void ItemDisplay::Set(std::int32_t count) {
