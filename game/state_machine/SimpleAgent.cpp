@@ -28,8 +28,10 @@ constexpr float kOnCornerDistance = 1e-4f;
 }  // namespace
 
 void SimpleAgent::SetDestination(const engine::Vec3& newDestination) {
-    if (SqrDistance(newDestination, destination) < kSamePointSqrDistance)
+    // A fresh agent holds no destination yet, not the origin.
+    if (hasDestination && SqrDistance(newDestination, destination) < kSamePointSqrDistance)
         return;
+    hasDestination = true;
     destination = newDestination;
     isArrived = false;
     delay.Stop();  // plan at once

@@ -76,6 +76,7 @@ private:
     bool isArrived = false;
     bool isMove = false;
     engine::Vec3 destination{0.0f};
+    bool hasDestination = false;
     engine::Vec3 currentDestination{0.0f};
     corelib::Delay delay;
     engine::NavPath path{kPathCapacity};

@@ -116,8 +116,6 @@ TEST_F(SimpleAgentTest, SetDestinationToTheHeldDestinationIsIgnored) {
         Vec3 repeated;
     };
     const Case cases[] = {
-        // A new agent holds the origin.
-        {"the origin on a new agent", false, Vec3(2.0f, 0.0f, 2.0f), Vec3(0.0f)},
         {"the destination arrived at", true, west, east},
         {"closer than 1e-5 to it", true, west, east + Vec3(5e-6f, 0.0f, 0.0f)},
     };
@@ -142,6 +140,15 @@ TEST_F(SimpleAgentTest, SetDestinationToTheHeldDestinationIsIgnored) {
         engine::SceneObject::Destroy(&agent.Object());
         world.Step();
     }
+}
+
+TEST_F(SimpleAgentTest, ANewAgentHoldsNoDestinationNotEvenTheOrigin) {
+    CountingAgent& agent = MakeAgent(Vec3(2.0f, 0.0f, 2.0f));
+    agent.SetDestination(Vec3(0.0f));
+    EXPECT_TRUE(agent.IsMove());
+    ASSERT_TRUE(RunUntilStopped(agent, 10.0));
+    EXPECT_TRUE(agent.IsArrived());
+    EXPECT_EQ(agent.beginEvents, 1);
 }
 
 TEST_F(SimpleAgentTest, StopEndsAMoveShortOfItsDestination) {
