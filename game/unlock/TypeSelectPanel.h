@@ -1,0 +1,66 @@
+#pragma once
+// The HUD panel that lists the types of a freshly upgraded object's new variant, one entry per
+// type, and hands the player's choice to the object.
+//
+// The panel's opening and closing animation (its UIPanel) comes with the UI panels; until then
+// Open makes the entries and Select passes the choice on, and the panel object stays as the
+// scene made it.
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "game/unlock/UnlockableObjectWithSelectableType.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+namespace uikit {
+class UIPanel;
+}
+
+namespace game {
+
+class TypeSelectDisplayBase;
+
+class TypeSelectPanel : public engine::Component {
+public:
+    // The live panel (a later one replaces an earlier one); null when there is none.
+    static TypeSelectPanel* Instance() { return instance; }
+
+    // Scene data.
+    engine::Text* headerText = nullptr;
+    // Parent of the entries.
+    engine::Node* layout = nullptr;
+    // One entry; its root carries a TypeSelectDisplayBase.
+    engine::ObjectTemplate typeSelectDisplayPrefab;
+
+    // Titles the panel, replaces the entries by one per type of the object's current variant
+    // and opens the panel.
+    void Open(std::string_view header, UnlockableObjectWithSelectableType& unlockableObject);
+    // Chooses the type for the object of the last Open and closes the panel; nothing when that
+    // object is gone.
+    void Select(int index);
+
+    // The entries made by the last Open, in type order.
+    const std::vector<TypeSelectDisplayBase*>& Displays() const { return displays; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroyed() override;
+
+private:
+    void ClearDisplays();
+    void AddDisplay(int index, UnlockableObjectVariantWithSelectableType& variant);
+
+    static inline TypeSelectPanel* instance = nullptr;
+
+    // Found on the panel's own object once the UI panels exist; until then null.
+    uikit::UIPanel* panel = nullptr;
+    std::vector<TypeSelectDisplayBase*> displays;
+    engine::Handle<UnlockableObjectWithSelectableType> unlockableObject;
+};
+
+}  // namespace game
