@@ -14,6 +14,7 @@
 #include "game/character/CharacterController.h"
 #include "game/data/GameDataController.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemTumble.h"
 #include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 
@@ -54,18 +55,6 @@ public:
     std::int32_t count;
 };
 
-namespace {
-
-// A rotation of whole degrees about each axis, drawn x first, then y, then z.
-engine::Quat RandomTumble() {
-    const int x = engine::Random::Range(0, 360);
-    const int y = engine::Random::Range(0, 360);
-    const int z = engine::Random::Range(0, 360);
-    return engine::Math::Euler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-}
-
-}  // namespace
-
 void CharacterItemCollector::OnCreate() {
     SharedDelay::Register();
 }
@@ -82,7 +71,7 @@ void CharacterItemCollector::OnTriggerEnter(engine::Collider& other) {
 void CharacterItemCollector::PickUp(ItemObject& item) {
     item.AutoRemove = true;
     item.SetIsCollectible(false);
-    item.GetNode().SetRotation(RandomTumble());
+    item.GetNode().SetRotation(ItemTumble::Random());
     item.TargetLocalRotation = GetNode().Rotation();
     item.LerpJump = kPickUpLerpJump;
     item.Send(*this);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/math/Math.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Haptics.h"
@@ -12,25 +11,12 @@
 #include "game/data/ItemData.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemTumble.h"
 #include "game/item/ItemType.h"
 #include "game/points/StopPoint.h"
 #include "game/world/GameController.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kTumbleSteps = 360;
-
-// A rotation of whole degrees about each axis, drawn x first, then y, then z.
-engine::Quat RandomTumble() {
-    const int x = engine::Random::Range(0, kTumbleSteps);
-    const int y = engine::Random::Range(0, kTumbleSteps);
-    const int z = engine::Random::Range(0, kTumbleSteps);
-    return engine::Math::Euler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-}
-
-}  // namespace
 
 std::int32_t PayInteractionAbility::FirstPieceSize(std::int32_t need, std::int32_t held) {
     const std::int32_t size = std::min(need, held) / kPiecesPerStay;
@@ -93,7 +79,7 @@ void PayInteractionAbility::Pay(IItemReceiver& target) {
 
 void PayInteractionAbility::Send(ItemObject& item, IItemReceiver& target) {
     item.AutoRemove = true;
-    item.GetNode().SetRotation(RandomTumble());
+    item.GetNode().SetRotation(ItemTumble::Random());
     const float x = engine::Random::Range(-kSpreadX, kSpreadX);
     const float z = engine::Random::Range(-kSpreadZ, kSpreadZ);
     item.TargetPositionOffset = engine::Vec3(x, 0.0f, z);

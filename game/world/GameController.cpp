@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -97,15 +98,25 @@ void GameController::SendItem(const engine::Vec3& spawnPosition, IItemReceiver& 
     const ItemPieceSplit split(itemCount, maxPieces);
     if (split.Pieces() <= 0)
         return;
-    ItemSender::TakePiece takePiece = [this, spawnPosition, onSpawnItem = std::move(onSpawnItem)](
-                                          std::string_view name, std::int32_t size) {
+    StartRoutine(SendPieces(ItemReceiverHandle(&receiver), std::move(itemName), split,
+                            spawnPosition, std::move(onSpawnItem)));
+}
+
+engine::Routine GameController::SendPieces(ItemReceiverHandle receiver, std::string itemName,
+                                           ItemPieceSplit split, engine::Vec3 spawnPosition,
+                                           OnSpawnItem onSpawnItem) {
+    // The piece maker lives in this routine's frame and the sending loop reaches it through a
+    // reference, which std::function keeps in its small buffer: a maker holding the caller's
+    // callback by value would not fit there and would cost a heap block per series.
+    auto takePiece = [this, &spawnPosition, &onSpawnItem](std::string_view name,
+                                                          std::int32_t size) {
         ItemObject* piece = SpawnItem(spawnPosition, name, size);
         if (piece && onSpawnItem)
             onSpawnItem(*piece);
         return piece;
     };
-    StartRoutine(ItemSender::SendPieces(ItemReceiverHandle(&receiver), std::move(itemName), split,
-                                        std::move(takePiece)));
+    co_await ItemSender::SendPieces(std::move(receiver), std::move(itemName), split,
+                                    std::ref(takePiece));
 }
 
 WorldLeveData* GameController::LevelRecord() {

@@ -21,6 +21,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/item/ItemPieceSplit.h"
+#include "game/item/ItemReceiverHandle.h"
 #include "game/item/ItemSender.h"
 
 namespace corelib {
@@ -118,6 +120,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The series of SendItem, owning the spawn position and the caller's callback.
+    engine::Routine SendPieces(ItemReceiverHandle receiver, std::string itemName,
+                               ItemPieceSplit split, engine::Vec3 spawnPosition,
+                               OnSpawnItem onSpawnItem);
     // One star of the award shown lands on the level bar.
     void LandStar(WorldLeveData& level, std::int32_t requirement);
     // The last star of an award shown has landed.

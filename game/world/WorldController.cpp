@@ -25,6 +25,12 @@ void WorldController::OnCreate() {
     Init();
 }
 
+// Obstacles of the same load that come after this controller (or that the points' Init shows)
+// are live only once every creation hook has run, so the first bake waits for the start.
+void WorldController::OnStart() {
+    BuildWalkmap();
+}
+
 void WorldController::OnDestroyed() {
     if (WorldDataController* source = levelSource.Get()) {
         source->Data().LevelData.OnChangedLevel.Remove(levelListener);
@@ -43,7 +49,6 @@ void WorldController::Init() {
         if (Register(*point))
             point->Init();
     }
-    BuildWalkmap();
 }
 
 bool WorldController::Register(IWorldUnlockPoint& point) {

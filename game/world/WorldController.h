@@ -4,8 +4,9 @@
 //
 // When created (after the world record's controller), it listens for changes of the shown
 // level and runs Init: every unlock point under its object, inactive ones too, in hierarchy
-// order, is registered under its key and then started; then the navigation is rebuilt. The
-// site has one navigation grid, so that grid is the controller's navigation surface.
+// order, is registered under its key and then started. At its start, when every object of the
+// scene load is live, it builds the navigation. The site has one navigation grid, so that grid
+// is the controller's navigation surface.
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroyed() override;
 
 private:

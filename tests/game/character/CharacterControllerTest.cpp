@@ -165,5 +165,31 @@ TEST_F(CharacterControllerTest, UpgradesApplyWhileEnabled) {
     EXPECT_EQ(carrying->Capacity, 5);
 }
 
+TEST_F(CharacterControllerTest, ACapacityUpgradeWithoutTableOrCarryingAbilityChangesNothing) {
+    UpgradeableValueType emptyTable;
+    UpgradeableValueType capacity;
+    capacity.Values = {{3.0f, 0}, {6.0f, 100}};
+    PortableItemReceiverAbility* carrying = nullptr;
+    BuildMore = [&] {
+        controller->capacityValue = &emptyTable;
+        carrying = &controller->Object().AddComponent<PortableItemReceiverAbility>();
+        carrying->Capacity = 4;  // the scene's own value
+        controller->portableItemReceiverAbility = carrying;
+    };
+    LoadSite();
+    IntData level{"Capacity", 1};
+    emptyTable.OnUpdate.Invoke(level);
+    EXPECT_EQ(carrying->Capacity, 4) << "a table with no rows gives no value";
+
+    // Without a carrying ability the upgrade has nothing to set, and must not reach for one.
+    controller->SetEnabled(false);
+    controller->capacityValue = &capacity;
+    controller->portableItemReceiverAbility = nullptr;
+    controller->SetEnabled(true);
+    capacity.OnUpdate.Invoke(level);
+    EXPECT_EQ(carrying->Capacity, 4);
+    controller->SetEnabled(false);  // lets go of the upgrades before they go out of scope
+}
+
 }  // namespace
 }  // namespace game

@@ -9,8 +9,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/IntData.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/IRequiredItemPoint.h"
+#include "game/item/ItemSourcePoint.h"
 #include "game/item/ItemStackGrid.h"
+#include "game/points/StopPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashVariant.h"
 #include "game/ui/ItemDisplay.h"
@@ -147,6 +151,27 @@ TEST_F(CarWashControllerTest, IsTheSitesCarWashAndStartsServingWhenFirstBuilt) {
     SceneObject::Destroy(&wash->Object());
     world.Step();
     EXPECT_EQ(CarWashController::Instance(), nullptr);
+}
+
+TEST_F(CarWashControllerTest, TheSupplyMissionSeesItsSourceItsPadAndItsSavedStock) {
+    // The pads stay hidden: only their identity matters here.
+    SceneObject& source = SceneObject::Create("Supplies");
+    source.SetActive(false);
+    wash->itemSourcePoint = &source.AddComponent<ItemSourcePoint>();
+    SceneObject& pad = SceneObject::Create("Supplies Pad");
+    pad.SetActive(false);
+    wash->inStopPoint = &pad.AddComponent<StopPoint>();
+
+    const IRequiredItemPoint& station = *wash;
+    EXPECT_EQ(station.ItemSourcePoint(), wash->itemSourcePoint);
+    EXPECT_EQ(station.InStopPoint(), wash->inStopPoint);
+    EXPECT_EQ(station.Data(), nullptr) << "no stock before it is first built";
+
+    builder.SetLevel(1);
+    SetSupplies(2);
+    ASSERT_NE(station.Data(), nullptr);
+    EXPECT_EQ(station.Data(), &WorldDataController::Instance()->Data().GetIntValueData(kKey));
+    EXPECT_EQ(station.Data()->Value, 2);
 }
 
 TEST_F(CarWashControllerTest, SuppliesAreReceivedUpToTheCapacityAndSaved) {

@@ -20,7 +20,6 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/WorldController.h"
-#include "tests/game/support/ScopedServices.h"
 #include "tests/game/support/SmallSite.h"
 #include "tests/game/unlock/UnlockTestKit.h"
 #include "tests/support/TestWorld.h"
@@ -37,14 +36,6 @@ constexpr std::int32_t kPrice = 100;
 constexpr std::int32_t kStars = 8;
 constexpr std::int32_t kStartMoney = 500;
 
-// A fresh run of the site: services, runtime and site, in the order they must be torn down.
-struct SiteRun {
-    testing::ScopedServices services;
-    testing::ScopedAudio audio;
-    engine::testing::TestWorld world{false};
-    SmallSite site{world};
-};
-
 class UnlockScenarioTest : public ::testing::Test {
 protected:
     // Loads the small site and adds the world: one unlock point "Stage" on a pay pad and the
@@ -60,9 +51,7 @@ protected:
         object->Body->AddComponent<engine::NavObstacle>(
             engine::NavShape::Box(Vec3(0.0f), Vec3(2.0f)));
         root.SetActive(true);
-        // The world controller rebuilt the navigation when it was created, before the
-        // obstacles below it had registered; the site's load bakes them again the same way.
-        engine::NavGrid::Instance().Rebuild();
+        run.world.Step();  // the world controller's start bakes the navigation
     }
 
     // The point's object as the pay pad the scene data makes of it: its trigger, its pad of
@@ -89,7 +78,7 @@ protected:
         return !engine::NavGrid::Instance().IsWalkable(testing::kObjectPosition);
     }
 
-    SiteRun run;
+    testing::SmallSiteRun run;
     SmallSite& site = run.site;
     UnlockPoint* point = nullptr;
     UnlockableObject* object = nullptr;

@@ -122,10 +122,11 @@ protected:
         corelib::SaveStore::Write(kWorldDataName, record.ToJson());
     }
 
-    // (Re)loads the site; its objects are created and the points started on return.
+    // (Re)loads the site and runs its first frame; its objects are created, the points started
+    // and the navigation built on return.
     void LoadSite() {
         engine::SceneManager::LoadScene("Site");
-        world.Step();
+        world.Step(2);
         ASSERT_NE(WorldController::Instance(), nullptr);
     }
 

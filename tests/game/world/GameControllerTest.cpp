@@ -1,5 +1,6 @@
 #include "game/world/GameController.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,18 @@
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/IItemReceiver.h"
+#include "game/item/ItemObject.h"
 #include "game/world/WorldController.h"
 #include "tests/game/item/ItemTestKit.h"
+#include "tests/game/support/AllocationCounter.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -289,6 +294,44 @@ TEST_F(GameControllerTest, TheSendingRoutineEnds200msAfterItsLastPiece) {
     EXPECT_EQ(receiver.starts.size(), 3u);
     EXPECT_EQ(Game().RoutineCount(), 1);
     world.Run(0.2);
+    EXPECT_EQ(Game().RoutineCount(), 0);
+}
+
+// A receiver that only counts, so that what a series allocates is the sending path's own.
+class CountingReceiver final : public engine::Component, public IItemReceiver {
+public:
+    int started = 0;
+    int landed = 0;
+
+    std::int32_t RequirementItemCount() const override { return 1; }
+    const ItemType* RequirementItemType() const override { return nullptr; }
+    bool IsItemReceiverAvailable() const override { return true; }
+    engine::Node& ItemReceiverTransform() override { return GetNode(); }
+    void OnItemReceivedStart(ItemObject& item) override {
+        ++started;
+        item.AutoRemove = true;  // back to the pool on landing
+    }
+    void OnItemReceivedEnd(ItemObject& /*item*/) override { ++landed; }
+};
+
+TEST_F(GameControllerTest, ASeriesAfterTheFirstAllocatesNothing) {
+    LoadGame();
+    auto& receiver = engine::SceneObject::Create("Receiver").AddComponent<CountingReceiver>();
+    const auto send = [&] {
+        Game().SendItem(engine::Vec3(1.0f, 0.0f, 0.0f), receiver, "money", 7, 3,
+                        [](ItemObject& piece) {
+                            piece.LerpJump = 1.0f;
+                            piece.EnableSendVibration = false;  // the haptics recorder grows
+                        });
+        world.Run(3 * GameController::kPieceInterval + 1.0 / ItemObject::kFlightSpeed + 0.1);
+    };
+    send();  // the pool and the routine frames grow to what a series needs
+    ASSERT_EQ(receiver.landed, 3);
+
+    testing::AllocationCounter::Start();
+    send();
+    EXPECT_EQ(testing::AllocationCounter::Stop(), 0);
+    EXPECT_EQ(receiver.landed, 6);
     EXPECT_EQ(Game().RoutineCount(), 0);
 }
 

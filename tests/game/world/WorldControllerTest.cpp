@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Types.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/WorldDataController.h"
@@ -48,7 +51,8 @@ protected:
         bool underFirst = false;  // a child of the first point instead of the world
     };
 
-    // The world record's controller, then a world holding these points and the level table.
+    // The world record's controller, then a world holding these points and the level table,
+    // then the obstacles; the load is applied and its first frame run.
     void LoadWorld(std::vector<PointSetup> points, std::vector<WorldLevelInfo> levels) {
         engine::SceneManager::RegisterScene("World", [this, points, levels](engine::Scene&) {
             engine::SceneObject::Create("World Data")
@@ -62,9 +66,15 @@ protected:
                 object.AddComponent<LoggingUnlockPoint>(setup.key, setup.active, log);
                 object.SetActive(setup.objectActive);
             }
+            for (const engine::Vec3& position : obstacles) {
+                engine::SceneObject& wall = engine::SceneObject::Create("Wall");
+                wall.GetNode().SetPosition(position);
+                wall.AddComponent<engine::NavObstacle>(
+                    engine::NavShape::Box(engine::Vec3(0.0f), engine::Vec3(2.0f)));
+            }
         });
         engine::SceneManager::LoadScene("World");
-        world.Step();
+        world.Step(2);
         ASSERT_NE(WorldController::Instance(), nullptr);
     }
 
@@ -74,6 +84,7 @@ protected:
     testing::ScopedServices services;
     engine::testing::TestWorld world{false};
     std::vector<std::string> log;
+    std::vector<engine::Vec3> obstacles;
 };
 
 TEST_F(WorldControllerTest, LevelRowsFollowTheShownLevelAndStayOnTheLastRow) {
@@ -135,10 +146,19 @@ TEST_F(WorldControllerTest, ANewShownLevelRefreshesTheActivePointsInRegistration
     EXPECT_TRUE(log.empty()) << "only the shown level refreshes the points";
 }
 
-TEST_F(WorldControllerTest, InitBuildsTheSiteNavigation) {
-    LoadWorld({}, {{10, nullptr, 30}});
-    ASSERT_NE(World().NavigationSurface(), nullptr);
-    EXPECT_TRUE(World().NavigationSurface()->IsBuilt());
+TEST_F(WorldControllerTest, TheStartBuildsTheNavigationWithEveryObstacleOfTheLoad) {
+    // The walls are created after the world controller, so they go live after its creation.
+    obstacles = {engine::Vec3(3.0f, 0.0f, 3.0f), engine::Vec3(-3.0f, 0.0f, -3.0f)};
+    const engine::Vec3 open(0.0f, 0.0f, 0.0f);
+    for (const char* run : {"first load", "restart"}) {
+        SCOPED_TRACE(run);
+        LoadWorld({{"A", "a", true, true}}, {{10, nullptr, 30}});
+        engine::NavGrid* grid = World().NavigationSurface();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->IsBuilt());
+        for (const engine::Vec3& wall : obstacles) EXPECT_FALSE(grid->IsWalkable(wall));
+        EXPECT_TRUE(grid->IsWalkable(open));
+    }
 }
 
 TEST_F(WorldControllerTest, AGoneWorldControllerNoLongerListens) {
