@@ -83,6 +83,121 @@ bool ReadLevels(const engine::JsonValue& json, Balance& balance, std::string* er
     return true;
 }
 
+// An unlock level: "Price" (at least 0), "Stars" (at least 0, default
+// UnlockPointLevelInfo::kDefaultStars) and "RequiredLevel" (at least 1, default 1).
+bool ReadUnlockLevels(const engine::JsonValue* rows, const std::string& where,
+                      std::vector<game::UnlockPointLevelInfo>& levels, std::string* error) {
+    if (!rows || !rows->is_array() || rows->empty()) {
+        *error = where + " must be a non-empty list of levels";
+        return false;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const engine::JsonValue& row = (*rows)[i];
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        game::UnlockPointLevelInfo level;
+        if (!row.is_object() ||
+            !ReadInt(row, "Price", at + ".Price", 0, &level.RequiredPrice, error) ||
+            (engine::Json::Find(row, "Stars") &&
+             !ReadInt(row, "Stars", at + ".Stars", 0, &level.Stars, error)) ||
+            (engine::Json::Find(row, "RequiredLevel") &&
+             !ReadInt(row, "RequiredLevel", at + ".RequiredLevel", 1, &level.RequiredLevel,
+                      error))) {
+            if (!row.is_object())
+                *error = at + " must be an object";
+            return false;
+        }
+        levels.push_back(level);
+    }
+    return true;
+}
+
+bool ReadBuildings(const engine::JsonValue* rows, Balance& balance, std::string* error) {
+    if (!rows || !rows->is_array()) {
+        *error = "Unlocks.Buildings must be a list of buildings";
+        return false;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const engine::JsonValue& row = (*rows)[i];
+        const std::string at = "Unlocks.Buildings[" + std::to_string(i) + "]";
+        Balance::Building building;
+        building.Place = row.is_object() ? engine::Json::GetString(row, "Place", "") : "";
+        if (building.Place.empty()) {
+            *error = at + ".Place must name a place of the site";
+            return false;
+        }
+        if (const engine::JsonValue* pad = engine::Json::Find(row, "Pad")) {
+            if (!pad->is_array() || pad->size() != 2 || !(*pad)[0].is_number() ||
+                !(*pad)[1].is_number()) {
+                *error = at + ".Pad must be a point [x, z]";
+                return false;
+            }
+            building.Pad = engine::Vec2((*pad)[0].get<float>(), (*pad)[1].get<float>());
+        }
+        if (!ReadUnlockLevels(engine::Json::Find(row, "Levels"), at + ".Levels", building.Levels,
+                              error)) {
+            return false;
+        }
+        balance.Buildings.push_back(std::move(building));
+    }
+    return true;
+}
+
+// Rows of "Value" (a number, never below the row before) and "Price" (at least 0).
+bool ReadUpgrade(const engine::JsonValue& upgrades, std::string_view name,
+                 std::vector<game::UpgradeableValueLevelInfo>& table, std::string* error) {
+    const std::string where = "Unlocks.Upgrades." + std::string(name);
+    const engine::JsonValue* rows = engine::Json::Find(upgrades, name);
+    if (!rows || !rows->is_array() || rows->empty()) {
+        *error = where + " must be a non-empty list of levels";
+        return false;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const engine::JsonValue& row = (*rows)[i];
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const engine::JsonValue* value =
+            row.is_object() ? engine::Json::Find(row, "Value") : nullptr;
+        game::UpgradeableValueLevelInfo level;
+        if (!value || !value->is_number()) {
+            *error = at + ".Value must be a number";
+            return false;
+        }
+        level.Value = value->get<float>();
+        if (!table.empty() && level.Value < table.back().Value) {
+            *error = at + ".Value must not be below the level before";
+            return false;
+        }
+        if (!ReadInt(row, "Price", at + ".Price", 0, &level.Price, error))
+            return false;
+        table.push_back(level);
+    }
+    return true;
+}
+
+// The optional "Unlocks" table; when present, every part of it must be sound.
+bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* error) {
+    const engine::JsonValue* unlocks = engine::Json::Find(json, "Unlocks");
+    if (!unlocks)
+        return true;
+    if (!unlocks->is_object()) {
+        *error = "Unlocks must be an object";
+        return false;
+    }
+    const engine::JsonValue* grid = engine::Json::Find(*unlocks, "StartGrid");
+    const engine::JsonValue* upgrades = engine::Json::Find(*unlocks, "Upgrades");
+    if (!grid || !grid->is_object() || !upgrades || !upgrades->is_object()) {
+        *error = "Unlocks.StartGrid and Unlocks.Upgrades must be objects";
+        return false;
+    }
+    return ReadInt(*grid, "Money", "Unlocks.StartGrid.Money", 0, &balance.StartGridMoney, error) &&
+           ReadInt(*grid, "Pieces", "Unlocks.StartGrid.Pieces", 0, &balance.StartGridPieces,
+                   error) &&
+           ReadUnlockLevels(engine::Json::Find(*unlocks, "Spaces"), "Unlocks.Spaces",
+                            balance.SpaceLevels, error) &&
+           ReadBuildings(engine::Json::Find(*unlocks, "Buildings"), balance, error) &&
+           ReadUpgrade(*upgrades, "Speed", balance.SpeedUpgrade, error) &&
+           ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error);
+}
+
 }  // namespace
 
 std::optional<Balance> Balance::Parse(std::string_view text, std::string* error) {
@@ -93,7 +208,8 @@ std::optional<Balance> Balance::Parse(std::string_view text, std::string* error)
         json && json->is_object() &&
         ReadInt(*json, "StartMoney", "StartMoney", 0, &balance.StartMoney, &reason) &&
         ReadInt(*json, "ItemPoolSize", "ItemPoolSize", 0, &balance.ItemPoolSize, &reason) &&
-        ReadItemKinds(*json, balance, &reason) && ReadLevels(*json, balance, &reason);
+        ReadItemKinds(*json, balance, &reason) && ReadLevels(*json, balance, &reason) &&
+        ReadUnlocks(*json, balance, &reason);
     if (ok)
         return balance;
     if (error)

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Types.h"
+#include "game/unlock/UnlockPointLevelInfo.h"
+#include "game/unlock/UpgradeableValueLevelInfo.h"
+
 namespace content {
 
 class Balance {
@@ -27,9 +31,31 @@ public:
     // Row i is level index i.
     std::vector<Level> Levels;
 
+    // What a new game can build and buy on the site: the "Unlocks" table. Without the table the
+    // site has nothing to pay for and no start money on the ground.
+    struct Building {
+        // The named place of the site the point builds; also the point's saved key.
+        std::string Place;
+        // Where its pad lies, [x, z] in the place's frame.
+        engine::Vec2 Pad{0.0f};
+        std::vector<game::UnlockPointLevelInfo> Levels;
+    };
+    // Money lying in the grid at "Start Money" in a new game, and the pieces it is spread over.
+    std::int32_t StartGridMoney = 0;
+    std::int32_t StartGridPieces = 0;
+    // The levels of the parking spaces of Cinema Area 1 behind unlock points, from space 1.2 on;
+    // each is switched on when the one before it is built.
+    std::vector<game::UnlockPointLevelInfo> SpaceLevels;
+    std::vector<Building> Buildings;
+    // The avatar's speed and carrying capacity per upgrade level, level 0 first.
+    std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
+    std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
+
     // The tables in text; empty with *error set to one line when the text is not a sound
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
-    // a negative amount, a reward of an unknown kind).
+    // a negative amount, a reward of an unknown kind,
+    // an unlock level with a negative star award or a required level below 1, an upgrade
+    // table that is empty or whose value falls).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

@@ -6,6 +6,8 @@
 #include "content/HudBuilder.h"
 #include "content/ItemCatalog.h"
 #include "content/site/SiteBuilder.h"
+#include "content/wiring/CustomerRoadBuilder.h"
+#include "content/wiring/GameplayBuilder.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/audio/AudioClip.h"
@@ -119,6 +121,8 @@ void GameScene::Build(engine::Scene& /*scene*/) {
     BuildGameController(itemPool);
     BuildWorld(balance);
     HudBuilder::Build();
+    GameplayBuilder::Build(balance);
+    CustomerRoadBuilder::Build();
 }
 
 }  // namespace content

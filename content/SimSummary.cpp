@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/wiring/RoadStats.h"
+
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemType.h"
@@ -26,6 +28,17 @@ nlohmann::ordered_json SimSummary::Collect(double secondsRun) {
         const game::ItemData* money = player->Data().BagData.FindItem(game::ItemType::kMoney);
         summary["money"] = money ? money->ItemCount() : 0;
     }
+    const RoadStats* road = RoadStats::Instance();
+    const RoadStats::Counts counts = road ? road->Totals() : RoadStats::Counts{};
+    const auto put = [&summary, road](const char* name, std::int64_t value) {
+        summary[name] = road ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
+    };
+    put("carsSpawned", counts.carsSpawned);
+    put("ticketsSold", counts.ticketsSold);
+    put("snacksDelivered", counts.snacksDelivered);
+    put("carsWashed", counts.carsWashed);
+    put("carsLeft", counts.carsLeft);
+    put("moneyPaidByCars", counts.moneyPaidByCars);
     return summary;
 }
 

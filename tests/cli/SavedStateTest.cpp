@@ -100,11 +100,17 @@ TEST_F(SavedStateTest, SimSavesBothRecordsInTheirStoredForm) {
     EXPECT_EQ(MemberNames(items[0]), (Names{"ItemName", "count"}));
     EXPECT_EQ(items[0]["ItemName"], "money");
 
-    // Nothing in five seconds of a new game changes the world.
-    EXPECT_EQ(engine::Json::Dump(Record(dump, "WorldData")),
-              R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[],)"
-              R"("MissionData":{"MissionIndex":0},"ItemStackGrids":[],"IntValues":[],)"
-              R"("UpgredeableValueDataList":[]})");
+    // The members in their order; the lists hold the site's points, grids and upgrades.
+    const engine::JsonValue world = Record(dump, "WorldData");
+    EXPECT_EQ(MemberNames(world), (Names{"LevelData", "UnlockPoints", "MissionData",
+                                         "ItemStackGrids", "IntValues",
+                                         "UpgredeableValueDataList"}));
+    EXPECT_EQ(engine::Json::Dump(world["LevelData"]), R"({"LevelIndex":0,"Stars":0})");
+    EXPECT_EQ(engine::Json::Dump(world["MissionData"]), R"({"MissionIndex":0})");
+    EXPECT_FALSE(world["UnlockPoints"].empty());
+    EXPECT_FALSE(world["ItemStackGrids"].empty());
+    // Stored in compact form: what was read back dumps to the same text.
+    EXPECT_EQ(engine::Json::Dump(world), dump["WorldData"].get<std::string>());
 }
 
 TEST_F(SavedStateTest, GarbageInTheWorldRecordIsReportedOnceAndReplacedOnTheNextSave) {

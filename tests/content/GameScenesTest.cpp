@@ -99,10 +99,14 @@ TEST_F(GameScenesTest, SummaryReportsTheWorldAndQuittingSavesBothRecords) {
     EXPECT_EQ(services.prefs.GetString(GameScene::kGameDataKey, ""),
               R"({"BagData":{"Items":[{"ItemName":"money","count":)" +
                   std::to_string(Balance::Current().StartMoney + 40) + "}]}}");
-    EXPECT_EQ(services.prefs.GetString(GameScene::kWorldDataKey, ""),
-              R"({"LevelData":{"LevelIndex":0,"Stars":3},"UnlockPoints":[],)"
-              R"("MissionData":{"MissionIndex":0},"ItemStackGrids":[],"IntValues":[],)"
-              R"("UpgredeableValueDataList":[]})");
+    const nlohmann::json worldRecord =
+        nlohmann::json::parse(services.prefs.GetString(GameScene::kWorldDataKey, ""));
+    EXPECT_EQ(worldRecord["LevelData"], nlohmann::json::parse(R"({"LevelIndex":0,"Stars":3})"));
+    EXPECT_EQ(worldRecord["MissionData"], nlohmann::json::parse(R"({"MissionIndex":0})"));
+    // The site's points, grids and upgrade levels are saved with their starting state.
+    EXPECT_FALSE(worldRecord["UnlockPoints"].empty());
+    EXPECT_FALSE(worldRecord["ItemStackGrids"].empty());
+    EXPECT_FALSE(worldRecord["IntValues"].empty());
 }
 
 }  // namespace

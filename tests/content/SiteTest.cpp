@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Json.h"
+#include "game/unlock/UnlockableObject.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -160,7 +161,11 @@ TEST_F(SiteTest, TheNamesOtherPartsOfTheGameLookUpAreThere) {
     for (const char* name : names) {
         const engine::Node* place = FindPlace(name);
         ASSERT_NE(place, nullptr) << name;
-        EXPECT_TRUE(place->Object().ActiveInHierarchy()) << name;
+        // A building not yet paid for is hidden by its unlockable object until it is built.
+        bool awaitsUnlock = false;
+        for (const engine::Node* node = place; node; node = node->Parent())
+            awaitsUnlock = awaitsUnlock || node->Object().GetComponent<game::UnlockableObject>();
+        EXPECT_TRUE(awaitsUnlock || place->Object().ActiveInHierarchy()) << name;
     }
     EXPECT_EQ(engine::SceneObject::Find("Exit Point"), &FindPlace("Exit Point")->Object())
         << "the site's exit point is the one a name look-up finds";

@@ -1,0 +1,112 @@
+// The whole site's logic on the scene "Game", headless: every parking space of Cinema Area 1
+// built, the ticket point and the cleaning points worked as soon as they open (standing in for
+// the avatar), so the box office's line stays full and the spaces stay occupied. Measures the
+// time of one frame and the heap allocations per frame after a warm-up.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "content/SceneCatalog.h"
+#include "content/wiring/RoadStats.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/CinemaArea.h"
+#include "game/cinema/ClearableArea.h"
+#include "game/points/TimeProggressPoint.h"
+#include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "tests/game/support/ScopedServices.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// The replaced operators pair malloc with free themselves.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Site {
+public:
+    Site() {
+        content::SceneCatalog::RegisterAll();
+        engine::SceneManager::LoadScene(0);
+        world.Run(1.6);
+        game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
+        Build(*area->UnlockableObject, "Bench Cinema Area 1");
+        for (game::CarArea* space : area->CarAreas)
+            Build(*space->UnlockableObject, "Bench " + space->Object().Name());
+        office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
+    }
+
+    // One frame, with the ticket and cleaning points worked the moment they are open.
+    void Frame() {
+        if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
+            office->TimeProggressPoint->Fill(kFrame, false);
+        for (game::ClearableArea* litter : game::ClearableArea::ClearableAreas()) {
+            if (litter->IsDirty() && litter->TimeProggressPoint())
+                litter->TimeProggressPoint()->Fill(kFrame, false);
+        }
+        world.Step();
+    }
+
+private:
+    void Build(game::UnlockableObject& object, const std::string& key) {
+        if (object.IsUnlock())
+            return;
+        auto& point = engine::SceneObject::Create(key).AddComponent<game::UnlockPoint>();
+        point.Key = key;
+        world.Step();
+        point.PointData().LevelIndex = 1;
+        object.Init(point);
+    }
+
+    game::testing::ScopedServices services;
+    engine::testing::TestWorld world{false};
+    game::CarBoxOffice* office = nullptr;
+};
+
+void BM_SiteFrame(benchmark::State& state) {
+    Site site;
+    for (int i = 0; i < 60 * 90; ++i) site.Frame();
+    long frames = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        site.Frame();
+        ++frames;
+    }
+    const long during = allocations.load() - before;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(during) / static_cast<double>(frames));
+    const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
+    state.counters["tickets_sold"] = static_cast<double>(counts.ticketsSold);
+    state.counters["cars_left"] = static_cast<double>(counts.carsLeft);
+}
+BENCHMARK(BM_SiteFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,162 @@
+#include "content/wiring/CarTemplates.h"
+
+#include <array>
+#include <memory>
+
+#include "content/wiring/RoadStats.h"
+#include "corelib/pooling/PoolObject.h"
+#include "engine/math/Math.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "game/car/CarController.h"
+#include "game/car/CarMoveState.h"
+#include "game/car/CarQueueState.h"
+#include "game/car/Customer.h"
+#include "game/car/GoCarExitState.h"
+#include "game/car/GoWatchCinemaState.h"
+#include "game/points/StopPoint.h"
+#include "game/state_machine/SimpleAgent.h"
+#include "game/state_machine/StateMachineController.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+using MeshPtr = std::shared_ptr<const engine::Mesh>;
+using MaterialPtr = std::shared_ptr<engine::Material>;
+
+constexpr float kWheelRadius = 0.36f;
+constexpr float kRideHeight = 0.25f;
+
+struct Paint {
+    const char* name;
+    Vec4 colour;
+};
+constexpr std::array<Paint, 5> kPaints{{{"Cherry", {0.90f, 0.22f, 0.26f, 1.0f}},
+                                        {"Sun", {1.00f, 0.78f, 0.20f, 1.0f}},
+                                        {"Mint", {0.26f, 0.80f, 0.66f, 1.0f}},
+                                        {"Sky", {0.28f, 0.56f, 0.96f, 1.0f}},
+                                        {"Tangerine", {0.98f, 0.52f, 0.18f, 1.0f}}}};
+
+// The meshes and neutral materials every car shares, made once.
+struct CarKit {
+    MeshPtr body = engine::Mesh::BevelledBox(Vec3(1.0f), 0.12f);
+    MeshPtr wheel = engine::Mesh::Cylinder(0.5f, 1.0f);
+    MeshPtr head = engine::Mesh::Sphere(0.5f);
+    MaterialPtr glass =
+        std::make_shared<engine::Material>("Car Glass", Vec4(0.20f, 0.26f, 0.36f, 1.0f));
+    MaterialPtr tyre = std::make_shared<engine::Material>("Tyre", Vec4(0.10f, 0.10f, 0.12f, 1.0f));
+    MaterialPtr skin = std::make_shared<engine::Material>("Skin", Vec4(0.93f, 0.74f, 0.60f, 1.0f));
+    MaterialPtr shirtMan =
+        std::make_shared<engine::Material>("Shirt Man", Vec4(0.30f, 0.40f, 0.70f, 1.0f));
+    MaterialPtr shirtWoman =
+        std::make_shared<engine::Material>("Shirt Woman", Vec4(0.80f, 0.36f, 0.56f, 1.0f));
+
+    static const CarKit& Get() {
+        static const CarKit kit;
+        return kit;
+    }
+};
+
+engine::Node& Child(engine::SceneObject& root, const char* name, Vec3 position) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &root.GetNode());
+    object.GetNode().SetLocalPosition(position);
+    return object.GetNode();
+}
+
+void AddPart(engine::SceneObject& root, const char* name, const MeshPtr& mesh,
+             const MaterialPtr& material, Vec3 position, Vec3 size, float roll = 0.0f) {
+    engine::Node& node = Child(root, name, position);
+    node.SetLocalRotation(engine::Math::Euler(0.0f, 0.0f, roll));
+    node.SetLocalScale(size);
+    node.Object().AddComponent<engine::MeshRenderer>(mesh, material, true);
+}
+
+// Body, cabin and four wheels; the car's front is +z.
+void AddLook(engine::SceneObject& root, const MaterialPtr& paint) {
+    const CarKit& kit = CarKit::Get();
+    const float bodyHeight = 0.6f;
+    AddPart(root, "Body", kit.body, paint, Vec3(0.0f, kRideHeight + bodyHeight / 2.0f, 0.0f),
+            Vec3(CarTemplates::kWidth, bodyHeight, CarTemplates::kLength));
+    const float cabinHeight = CarTemplates::kHeight - kRideHeight - bodyHeight;
+    AddPart(root, "Cabin", kit.body, kit.glass,
+            Vec3(0.0f, kRideHeight + bodyHeight + cabinHeight / 2.0f, -0.2f),
+            Vec3(CarTemplates::kWidth * 0.86f, cabinHeight, CarTemplates::kLength * 0.5f));
+    const float axle = CarTemplates::kLength * 0.32f;
+    const float side = CarTemplates::kWidth / 2.0f - 0.12f;
+    for (const Vec3 at : {Vec3(-side, kWheelRadius, axle), Vec3(side, kWheelRadius, axle),
+                          Vec3(-side, kWheelRadius, -axle), Vec3(side, kWheelRadius, -axle)}) {
+        AddPart(root, "Wheel", kit.wheel, kit.tyre, at,
+                Vec3(kWheelRadius * 2.0f, 0.28f, kWheelRadius * 2.0f), 90.0f);
+    }
+}
+
+void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orderItem) {
+    auto& car = root.AddComponent<game::CarController>();
+    auto& agent = root.AddComponent<game::SimpleAgent>();
+    agent.MoveSpeed = speed;
+    car.agent = &agent;
+    // Only the carving (switched on while parked) blocks: moving cars never block each other.
+    car.NavigationObstacle = &root.AddComponent<engine::NavObstacle>(
+        engine::NavShape::Box(
+            Vec3(0.0f, CarTemplates::kHeight / 2.0f, 0.0f),
+            Vec3(CarTemplates::kWidth, CarTemplates::kHeight, CarTemplates::kLength)),
+        engine::NavObstacle::kNone);
+    engine::SceneObject& states = engine::SceneObject::Create("States", &root.GetNode());
+    auto& move = states.AddComponent<game::CarMoveState>();
+    states.AddComponent<game::CarQueueState>();
+    car.GoWatchCinemaState = &states.AddComponent<game::GoWatchCinemaState>();
+    car.GoCarExitState = &states.AddComponent<game::GoCarExitState>();
+    auto& machine = root.AddComponent<game::StateMachineController>();
+    machine.Layers.resize(1);
+    machine.Layers[0].LayerName = "Base Layer";
+    machine.Layers[0].BaseState = &move;
+
+    const float seatHeight = kRideHeight + 0.55f;
+    car.ItemSendPoint = &Child(root, "Send Point", Vec3(-CarTemplates::kWidth / 2.0f, 1.0f, 0.3f));
+    car.OrderPoint = &Child(root, "Order Point", Vec3(0.0f, CarTemplates::kHeight + 0.1f, -0.2f));
+    car.Seats = {&Child(root, "Seat 0", Vec3(-0.4f, seatHeight, 0.1f)),
+                 &Child(root, "Seat 1", Vec3(0.4f, seatHeight, 0.1f))};
+    engine::Node& pad = Child(root, "Order Stop Point", Vec3(-CarTemplates::kWidth - 0.4f, 0, 0));
+    pad.Object().SetTag(std::string(game::StopPoint::kTag));
+    car.OrderStopPoint = &pad.Object().AddComponent<game::StopPoint>();
+    car.OrderItem = orderItem;
+    RoadStats::Watch(car);
+}
+
+}  // namespace
+
+std::vector<engine::ObjectTemplate> CarTemplates::Cars(float speed,
+                                                       const game::ItemType* orderItem) {
+    std::vector<engine::ObjectTemplate> cars;
+    for (const Paint& paint : kPaints) {
+        auto material =
+            std::make_shared<engine::Material>(std::string("Car ") + paint.name, paint.colour);
+        cars.emplace_back(std::string("Car ") + paint.name,
+                          [material, speed, orderItem](engine::SceneObject& root) {
+                              root.AddComponent<corelib::PoolObject>();
+                              AddLook(root, material);
+                              AddLogic(root, speed, orderItem);
+                          });
+    }
+    return cars;
+}
+
+engine::ObjectTemplate CarTemplates::Figure(const std::string& name, bool woman) {
+    return engine::ObjectTemplate(name, [woman](engine::SceneObject& root) {
+        root.AddComponent<corelib::PoolObject>();
+        root.AddComponent<game::Customer>();
+        const CarKit& kit = CarKit::Get();
+        AddPart(root, "Torso", kit.body, woman ? kit.shirtWoman : kit.shirtMan,
+                Vec3(0.0f, 0.25f, 0.0f), Vec3(0.42f, 0.5f, 0.26f));
+        AddPart(root, "Head", kit.head, kit.skin, Vec3(0.0f, 0.68f, 0.0f), Vec3(0.3f));
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,346 @@
+#include "content/wiring/CustomerRoadBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/ItemCatalog.h"
+#include "content/site/CinemaAreaBuilder.h"
+#include "content/site/SiteLayout.h"
+#include "content/site/StoreBuilder.h"
+#include "content/wiring/CarTemplates.h"
+#include "content/wiring/RoadBalance.h"
+#include "content/wiring/RoadStats.h"
+#include "corelib/pooling/PoolObject.h"
+#include "corelib/pooling/SceneObjectPool.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/Math.h"
+#include "engine/nav/NavShape.h"
+#include "engine/nav/NavWalkableArea.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "game/car/CarController.h"
+#include "game/car/CarSpawner.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/CinemaArea.h"
+#include "game/cinema/CinemaScene.h"
+#include "game/cinema/ClearableArea.h"
+#include "game/item/ItemStackGrid.h"
+#include "game/item/ItemType.h"
+#include "game/points/TimeProggressPoint.h"
+#include "game/queue/ObjectQueue.h"
+#include "game/store/CarWashController.h"
+#include "game/store/CarWashVariant.h"
+#include "game/store/StoreController.h"
+#include "game/store/StoreItemSource.h"
+#include "game/store/StoreVariant.h"
+#include "game/unlock/UnlockableObject.h"
+#include "game/unlock/UnlockableObjectVariant.h"
+#include "game/world/markers/AreaMarker.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+// Money grids: slots along z, along x, layers (CONTENT.md's 3 x 2 x 5).
+constexpr std::int32_t kGridRows = 3;
+constexpr std::int32_t kGridColumns = 2;
+constexpr std::int32_t kGridLayers = 5;
+constexpr const char* kBoxOfficeName = "Box Office";
+constexpr const char* kCarWashName = "Car Wash";
+constexpr const char* kCinemaArea = "Cinema Area 1";
+constexpr int kArea = 1;
+constexpr int kStore = 1;
+
+SceneObject* Find(const std::string& path) {
+    SceneObject* found = nullptr;
+    const std::size_t slash = path.find('/');
+    SceneObject* root = SceneObject::Find(path.substr(0, slash));
+    if (root && slash == std::string::npos) {
+        found = root;
+    } else if (root) {
+        engine::Node* node = root->GetNode().Find(path.substr(slash + 1));
+        found = node ? &node->Object() : nullptr;
+    }
+    if (!found)
+        std::fprintf(stderr, "warning: the site has no \"%s\"; the road is built without it\n",
+                     path.c_str());
+    return found;
+}
+
+const game::ItemType* Item(std::string_view name) {
+    return ItemCatalog::Current().Get(name);
+}
+
+// The supply each snack is made from.
+std::string_view InItemOf(std::string_view product) {
+    if (product == "popcorn")
+        return "corn";
+    if (product == "soda")
+        return "syrup";
+    return {};
+}
+
+game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key, RoadStats& stats) {
+    auto& grid = object.AddComponent<game::ItemStackGrid>();
+    grid.Key = std::move(key);
+    grid.ItemType = Item(game::ItemType::kMoney);
+    grid.VerticalItemCount = kGridRows;
+    grid.HorizontalItemCount = kGridColumns;
+    grid.Height = kGridLayers;
+    stats.WatchGrid(grid);
+    return grid;
+}
+
+// The line whose head is "<owner>/Line/Place 1": it runs back through the following places.
+game::ObjectQueue* AddLine(const std::string& owner) {
+    SceneObject* head = Find(owner + "/Line/Place 1");
+    if (!head)
+        return nullptr;
+    const engine::Node& line = *head->GetNode().Parent();
+    const engine::Node* second = line.Find("Place 2");
+    auto& queue = head->AddComponent<game::ObjectQueue>();
+    queue.QueuLength = line.ChildCount();
+    queue.Space = second ? glm::length(second->Position() - head->GetNode().Position()) : 0.0f;
+    return &queue;
+}
+
+// What builds `place`: the unlockable object the unlock wiring put on it, or else a new one on
+// a child named kUnlockableName (hidden while not built), which is built only once a point
+// binds it.
+game::UnlockableObject& UnlockableOf(SceneObject& place) {
+    if (auto* existing = place.GetComponent<game::UnlockableObject>())
+        return *existing;
+    SceneObject& child =
+        SceneObject::Create(std::string(CustomerRoadBuilder::kUnlockableName), &place.GetNode());
+    return child.AddComponent<game::UnlockableObject>();
+}
+
+// A venue's controller reads the unlockable object on its own object: the unlock wiring's, or
+// a new one with `levels` variants. Each variant object then gets a V from `settings(level)`.
+template <typename V, typename Settings>
+void AddVenueLevels(SceneObject& venue, std::size_t levels, Settings settings) {
+    auto* unlockable = venue.GetComponent<game::UnlockableObject>();
+    if (!unlockable) {
+        unlockable = &venue.AddComponent<game::UnlockableObject>();
+        for (std::size_t level = 0; level < levels; ++level) {
+            SceneObject& child =
+                SceneObject::Create("Level " + std::to_string(level + 1), &venue.GetNode());
+            unlockable->Variants.push_back(&child.AddComponent<game::UnlockableObjectVariant>());
+        }
+    }
+    for (std::size_t level = 0; level < unlockable->Variants.size(); ++level) {
+        // Levels past the table keep the last one's settings.
+        settings(unlockable->Variants[level]->Object().template AddComponent<V>(),
+                 std::min(level, levels - 1));
+    }
+}
+
+// The road is where cars drive: each straight stretch is walkable ground of the navigation
+// grid (the lot and the yards are laid by the ground's own builder). Stretches run along x or
+// z; a slanted one is covered by its bounding box.
+void BuildRoadGround(const SiteLayout& layout) {
+    engine::SceneObject& ground = SceneObject::Create("Road Ground");
+    constexpr float kAreaHeight = 1.0f;
+    for (const SiteLayout::RoadSegment& segment : layout.Roads.Segments) {
+        const engine::Vec2 delta = glm::abs(segment.To - segment.From);
+        const float width = segment.Width;
+        const engine::Vec2 size = delta + engine::Vec2(delta.x < delta.y ? width : 0.0f,
+                                                       delta.x < delta.y ? 0.0f : width);
+        const engine::Vec2 center = (segment.From + segment.To) * 0.5f;
+        ground.AddComponent<engine::NavWalkableArea>(engine::NavShape::Box(
+            Vec3(center.x, 0.0f, center.y), Vec3(size.x, kAreaHeight, size.y)));
+    }
+}
+
+void BuildPools(const RoadBalance& road) {
+    auto& cars = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
+                     .AddComponent<corelib::SceneObjectPool>();
+    const std::string product = SiteLayout::Current().Stores.empty()
+                                    ? std::string()
+                                    : SiteLayout::Current().Stores.front().Product;
+    for (engine::ObjectTemplate& look : CarTemplates::Cars(road.CarSpeed, Item(product))) {
+        std::string name = look.Name();
+        cars.AddPool(corelib::SceneObjectPool::Pool(std::move(name), std::move(look),
+                                                    road.CarsPerLook, true));
+    }
+    const auto figures = [&road](std::string_view poolName, const char* figure, bool woman) {
+        SceneObject::Create(std::string(poolName))
+            .AddComponent<corelib::SceneObjectPool>()
+            .AddPool(corelib::SceneObjectPool::Pool(figure, CarTemplates::Figure(figure, woman),
+                                                    road.CustomerPoolSize, true));
+    };
+    figures(game::CarController::kManCustomerPoolName, "Man", false);
+    figures(game::CarController::kWomanCustomerPoolName, "Woman", true);
+
+    static const auto paper = engine::Mesh::Box(Vec3(0.3f, 0.06f, 0.22f));
+    static const auto white =
+        std::make_shared<engine::Material>("Litter", engine::Vec4(0.95f, 0.94f, 0.88f, 1.0f));
+    SceneObject::Create(std::string(CustomerRoadBuilder::kLitterPoolName))
+        .AddComponent<corelib::SceneObjectPool>()
+        .AddPool(corelib::SceneObjectPool::Pool(
+            "Litter",
+            engine::ObjectTemplate("Litter",
+                                   [](SceneObject& root) {
+                                       root.AddComponent<corelib::PoolObject>();
+                                       root.AddComponent<engine::MeshRenderer>(paper, white, false);
+                                   }),
+            road.LitterPoolSize, true));
+}
+
+std::shared_ptr<const engine::AnimatorController> BarrierController() {
+    auto controller = std::make_shared<engine::AnimatorController>("Barrier");
+    controller->AddTrigger(std::string(game::CarBoxOffice::kOpenTrigger));
+    controller->AddTrigger(std::string(game::CarBoxOffice::kCloseTrigger));
+    controller->AddState({.name = "Closed"});
+    controller->AddState({.name = "Opened"});
+    controller->AddAnyStateTransition({.to = "Opened",
+                                       .conditions = {engine::AnimatorCondition::If(
+                                           std::string(game::CarBoxOffice::kOpenTrigger))}});
+    controller->AddAnyStateTransition({.to = "Closed",
+                                       .conditions = {engine::AnimatorCondition::If(
+                                           std::string(game::CarBoxOffice::kCloseTrigger))}});
+    return controller;
+}
+
+game::ObjectQueue* BuildBoxOffice(RoadStats& stats) {
+    SceneObject* object = Find(kBoxOfficeName);
+    if (!object)
+        return nullptr;
+    object->AddComponent<engine::Animator>(BarrierController());
+    auto& office = object->AddComponent<game::CarBoxOffice>();
+    if (SceneObject* grid = Find(std::string(kBoxOfficeName) + "/Money Grid"))
+        office.ItemStackGrid = &AddMoneyGrid(*grid, "Box Office Money", stats);
+    if (SceneObject* sell = Find(std::string(kBoxOfficeName) + "/Sell Point")) {
+        auto& point = sell->AddComponent<game::TimeProggressPoint>();
+        office.TimeProggressPoint = &point;
+        point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
+    }
+    office.CarQueue = AddLine(kBoxOfficeName);
+    return office.CarQueue;
+}
+
+void BuildSpawner(game::ObjectQueue* line) {
+    if (SceneObject* spawner = Find("Spawner"))
+        spawner->AddComponent<game::CarSpawner>().Queues.push_back(line);
+}
+
+game::CarArea* BuildSpace(SceneObject& object, const std::string& name, RoadStats& stats) {
+    auto& space = object.AddComponent<game::CarArea>();
+    space.UnlockableObject = &UnlockableOf(object);
+    space.OrderPoint = &object.GetNode();
+    if (engine::Node* grid = object.GetNode().Find("Money Grid"))
+        space.ItemStackGrid = &AddMoneyGrid(grid->Object(), name + " Money", stats);
+    const engine::Vec2 size = SiteLayout::Current().SpaceSize;
+
+    SceneObject& litter = SceneObject::Create("Litter", &object.GetNode());
+    auto& marker = litter.AddComponent<game::AreaMarker>();
+    marker.Size = Vec3(size.x * 0.8f, 0.0f, size.y * 0.6f);
+    SceneObject& cleaning = SceneObject::Create("Cleaning Point", &object.GetNode());
+    cleaning.GetNode().SetLocalPosition(Vec3(-size.x / 2.0f - 0.9f, 0.0f, 0.0f));
+    auto& clearable = litter.AddComponent<game::ClearableArea>();
+    clearable.poolName = std::string(CustomerRoadBuilder::kLitterPoolName);
+    clearable.dirtyArea = &marker;
+    clearable.timeProggressPoint = &cleaning.AddComponent<game::TimeProggressPoint>();
+    clearable.timeProggressPoint->OnCompletedProggressEvent.Add(
+        [&clearable] { clearable.Clear(); });
+    space.ClearableArea = &clearable;
+    return &space;
+}
+
+game::StoreController* BuildStore(const RoadBalance& road) {
+    const std::string name = StoreBuilder::StoreName(kStore);
+    SceneObject* object = Find(name);
+    const SiteLayout& layout = SiteLayout::Current();
+    if (!object || layout.Stores.empty())
+        return nullptr;
+    engine::Node* in = object->GetNode().Find("Input Point");
+    engine::Node* out = object->GetNode().Find("Output Point");
+    AddVenueLevels<game::StoreVariant>(
+        *object, road.StoreCapacities.size(),
+        [&road, in, out](game::StoreVariant& variant, std::size_t level) {
+            variant.Capacity = road.StoreCapacities[level];
+            variant.InPoint = in;
+            variant.OutPoint = out;
+            variant.ItemTransferPoint = out;
+        });
+    auto& store = object->AddComponent<game::StoreController>();
+    store.Key = name;
+    store.OutItem = Item(layout.Stores.front().Product);
+    store.InItem = Item(InItemOf(layout.Stores.front().Product));
+    if (out)
+        out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
+    return &store;
+}
+
+void BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
+    SceneObject* object = Find(kCinemaArea);
+    if (!object)
+        return;
+    auto& area = object->AddComponent<game::CinemaArea>();
+    area.UnlockableObject = &UnlockableOf(*object);
+    area.MovieDuration = road.MovieDuration;
+    area.TicketPrice = road.TicketPrice;
+    if (engine::Node* entry = object->GetNode().Find("Entry Point"))
+        area.EnterPoint = entry;
+    engine::Node* screen = object->GetNode().Find("Screen");
+    auto& film = (screen ? screen->Object() : *object).AddComponent<game::CinemaScene>();
+    film.TipCount = road.TipCount;
+    area.CurrentCinemaScene = &film;
+    for (int j = 1;; ++j) {
+        const std::string name = CinemaAreaBuilder::SpaceName(kArea, j);
+        engine::Node* node = object->GetNode().Find("Spaces/" + name);
+        if (!node)
+            break;
+        area.CarAreas.push_back(BuildSpace(node->Object(), name, stats));
+    }
+    if (game::StoreController* store = BuildStore(road))
+        area.Stores.push_back(store);
+}
+
+void BuildCarWash(const RoadBalance& road, RoadStats& stats) {
+    SceneObject* object = Find(kCarWashName);
+    if (!object)
+        return;
+    engine::Node* washPoint = object->GetNode().Find("Wash Point");
+    AddVenueLevels<game::CarWashVariant>(
+        *object, road.CarWashCapacities.size(),
+        [&road, washPoint](game::CarWashVariant& variant, std::size_t level) {
+            variant.Capacity = road.CarWashCapacities[level];
+            SceneObject& brush = SceneObject::Create("Brush", &variant.GetNode());
+            if (washPoint)
+                brush.GetNode().SetPosition(washPoint->Position());
+            variant.Brush = &brush.GetNode();
+        });
+    auto& wash = object->AddComponent<game::CarWashController>();
+    wash.Key = kCarWashName;
+    wash.InItem = Item("soap");
+    wash.carQueue = AddLine(kCarWashName);
+    if (engine::Node* grid = object->GetNode().Find("Money Grid"))
+        wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money", stats);
+    wash.ItemTransferPoint = object->GetNode().Find("Supply Point");
+}
+
+}  // namespace
+
+void CustomerRoadBuilder::Build() {
+    const RoadBalance& road = RoadBalance::Current();
+    RoadStats& stats = SceneObject::Create("Road Stats").AddComponent<RoadStats>();
+    BuildRoadGround(SiteLayout::Current());
+    BuildPools(road);
+    BuildSpawner(BuildBoxOffice(stats));
+    BuildCinemaArea(road, stats);
+    BuildCarWash(road, stats);
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "content/wiring/PadBuilder.h"
+
+#include "content/Balance.h"
+#include "content/ItemCatalog.h"
+#include "content/site/SiteLayout.h"
+#include "content/site/StoreBuilder.h"
+#include "content/wiring/PadKit.h"
+#include "engine/scene/SceneObject.h"
+#include "game/item/BinController.h"
+#include "game/item/ItemSourcePoint.h"
+#include "game/item/ItemStackGrid.h"
+#include "game/item/ItemType.h"
+#include "game/points/StopPoint.h"
+
+namespace content {
+
+namespace {
+
+// Money lies in a grid of 3 x 2 slots, up to 5 high.
+constexpr int kGridColumns = 3;
+constexpr int kGridRows = 2;
+constexpr int kGridLayers = 5;
+const engine::Vec3 kGridSpace{0.05f, 0.0f, 0.05f};
+// Pads stand this far in front of what they serve.
+constexpr float kSupplyPadDistance = 2.6f;
+constexpr float kBinPadDistance = 1.6f;
+const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
+const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
+
+void BuildStartMoney(const Balance& balance) {
+    engine::SceneObject* place = engine::SceneObject::Find("Start Money");
+    if (!place)
+        return;
+    auto& grid = place->AddComponent<game::ItemStackGrid>();
+    grid.Key = PadBuilder::kStartMoneyKey;
+    grid.ItemType = ItemCatalog::Current().Get(game::ItemType::kMoney);
+    grid.HorizontalItemCount = kGridColumns;
+    grid.VerticalItemCount = kGridRows;
+    grid.Height = kGridLayers;
+    grid.Space = kGridSpace;
+    grid.startItemCount = balance.StartGridMoney;
+    grid.startItemPieceCount = balance.StartGridPieces;
+}
+
+void BuildSupplies(const SiteLayout& layout) {
+    for (const SiteLayout::Supply& supply : layout.Supplies) {
+        engine::SceneObject* stand =
+            engine::SceneObject::Find(StoreBuilder::SupplyName(supply.Item));
+        const game::ItemType* kind = ItemCatalog::Current().Get(supply.Item);
+        if (!stand || !kind)
+            continue;
+        game::StopPoint& pad = PadKit::AddPad(
+            "Take Pad", stand->GetNode(), {0.0f, kSupplyPadDistance}, PadKit::kTakePad, kTakeColor);
+        auto& source = pad.Object().AddComponent<game::ItemSourcePoint>();
+        source.ItemType = kind;
+        source.SpawnPoint = &stand->GetNode();
+    }
+}
+
+void BuildBin() {
+    engine::SceneObject* bin = engine::SceneObject::Find("Bin");
+    if (!bin)
+        return;
+    bin->AddComponent<game::BinController>();
+    PadKit::AddPad("Bin Pad", bin->GetNode(), {0.0f, kBinPadDistance}, PadKit::kGivePad,
+                   kGiveColor);
+}
+
+}  // namespace
+
+void PadBuilder::Build(const Balance& balance, const SiteLayout& layout) {
+    BuildStartMoney(balance);
+    BuildSupplies(layout);
+    BuildBin();
+}
+
+}  // namespace content

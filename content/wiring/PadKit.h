@@ -1,0 +1,56 @@
+#pragma once
+// The pads the avatar steps on, as every builder of the site's logic makes them: a trigger box
+// tagged as a stop point with its kind, a flat disc as its visual (the first child, which pops
+// when the avatar steps on), and a patch of walkable ground under it so that a pad placed at
+// the edge of a paved yard can always be reached.
+#include <string>
+#include <string_view>
+
+#include "engine/math/Types.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+class Node;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+class StopPoint;
+}
+
+namespace content {
+
+class PadKit {
+public:
+    // Kinds of pads, matched by the avatar's abilities.
+    static constexpr const char* kUnlockPad = "Unlock";
+    static constexpr const char* kTakePad = "Take";
+    static constexpr const char* kGivePad = "Give";
+    static constexpr const char* kUpgradePad = "Upgrade";
+    static constexpr float kPadSize = 1.6f;
+    // Walkable ground around a pad, edge to edge.
+    static constexpr float kReachSize = 3.0f;
+
+    // Makes `object` a pad of `kind` in the colour `look`; its visual is returned.
+    static engine::SceneObject& MakePad(engine::SceneObject& object, const char* kind,
+                                        const engine::Vec4& look);
+    // A new pad named `name` under `parent`, at `local` in the parent's frame on the ground.
+    static game::StopPoint& AddPad(const std::string& name, engine::Node& parent,
+                                   engine::Vec2 local, const char* kind, const engine::Vec4& look);
+
+    // A world-space canvas lying flat at `local` under `parent`, its text upright for the
+    // camera's heading, 100 canvas units to the metre and `size` units large.
+    static engine::SceneObject& Board(const std::string& name, engine::Node& parent,
+                                      engine::Vec3 local, engine::Vec2 size);
+    // A label on a board: centred text of `fontSize` units across its whole width, `offset`
+    // units up the board from its middle.
+    static engine::Text& Label(engine::SceneObject& board, const std::string& name,
+                               std::string_view text, int fontSize, float offset);
+
+    // A shared flat material of a colour, made once per colour and kept (the renderer batches
+    // pads that share it).
+    static std::shared_ptr<engine::Material> Paint(const engine::Vec4& color);
+};
+
+}  // namespace content

@@ -1,0 +1,188 @@
+#include "content/wiring/PlayerBuilder.h"
+
+#include <memory>
+
+#include "content/HudBuilder.h"
+#include "content/site/SiteBuilder.h"
+#include "content/site/SiteLayout.h"
+#include "content/wiring/PadKit.h"
+#include "content/wiring/UpgradeTables.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "game/camera/GameCamera.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterController.h"
+#include "game/character/CharacterItemCollector.h"
+#include "game/character/CharacterItemStackController.h"
+#include "game/interaction/InteractionController.h"
+#include "game/interaction/InvokeEventAbility.h"
+#include "game/interaction/PayInteractionAbility.h"
+#include "game/interaction/PortableItemReceiverAbility.h"
+#include "game/interaction/PortableItemTransferAbility.h"
+#include "game/world/GameController.h"
+#include "uikit/joystick/Joystick.h"
+#include "uikit/joystick/JoystickKeys.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kBodyRadius = 0.5f;
+constexpr float kCollectorRadius = 0.8f;
+constexpr float kStackSpace = 0.05f;
+const Vec3 kStackPosition{0.0f, 0.9f, -0.45f};
+// The figure: a bright capsule body and a round head, about 1.8 tall.
+constexpr float kBodyWidth = 0.7f;
+constexpr float kBodyHeight = 1.2f;
+constexpr float kHeadSize = 0.55f;
+const engine::Vec4 kBodyColor{1.0f, 0.45f, 0.1f, 1.0f};
+const engine::Vec4 kHeadColor{1.0f, 0.82f, 0.62f, 1.0f};
+// The stick's base and knob in the HUD's reference units, in the lower half of the screen.
+constexpr float kBaseSize = 260.0f;
+constexpr float kKnobSize = 110.0f;
+const Vec2 kBasePosition{0.0f, 340.0f};
+const engine::Vec4 kBaseColor{1.0f, 1.0f, 1.0f, 0.25f};
+const engine::Vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.6f};
+
+void BuildModel(engine::Node& avatar) {
+    engine::Node& model = SceneObject::Create("Model", &avatar).GetNode();
+    SceneObject& body = SceneObject::Create("Body", &model);
+    body.GetNode().SetLocalPosition(Vec3(0.0f, 0.5f * kBodyHeight + 0.05f, 0.0f));
+    body.AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Capsule(0.5f * kBodyWidth, kBodyHeight, 12),
+        std::make_shared<engine::Material>("Avatar Body", kBodyColor), true);
+    SceneObject& head = SceneObject::Create("Head", &model);
+    head.GetNode().SetLocalPosition(Vec3(0.0f, kBodyHeight + 0.5f * kHeadSize, 0.0f));
+    head.AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Sphere(0.5f * kHeadSize, 12),
+        std::make_shared<engine::Material>("Avatar Head", kHeadColor));
+}
+
+// One ability per kind of pad, in the order they hear each contact.
+void BuildAbilities(engine::Node& avatar, game::InteractionController& interaction,
+                    game::CharacterItemStackController& stack,
+                    game::PortableItemReceiverAbility*& take) {
+    SceneObject& object = SceneObject::Create("Abilities", &avatar);
+    auto& pay = object.AddComponent<game::PayInteractionAbility>();
+    pay.pointName = PadKit::kUnlockPad;
+    auto& unlockEvents = object.AddComponent<game::InvokeEventAbility>();
+    unlockEvents.pointName = PadKit::kUnlockPad;
+    take = &object.AddComponent<game::PortableItemReceiverAbility>();
+    take->pointName = PadKit::kTakePad;
+    take->ItemStack = &stack;
+    take->Capacity = static_cast<std::int32_t>(UpgradeTables::Capacity().ValueAt(0));
+    auto& give = object.AddComponent<game::PortableItemTransferAbility>();
+    give.pointName = PadKit::kGivePad;
+    give.itemStack = &stack;
+    auto& upgrade = object.AddComponent<game::InvokeEventAbility>();
+    upgrade.pointName = PadKit::kUpgradePad;
+    interaction.abilities = {&pay, &unlockEvents, take, &give, &upgrade};
+}
+
+SceneObject& BuildAvatar(const SiteLayout& layout) {
+    SceneObject& avatar = SceneObject::Create(PlayerBuilder::kAvatarName);
+    engine::Node& node = avatar.GetNode();
+    node.SetPosition(layout.PlayerStart.World());
+    node.SetRotation(layout.PlayerStart.Rotation());
+    avatar.SetTag(game::CharacterController::kPlayerTag);
+    avatar.AddComponent<engine::NavAgent>();
+    auto& body = avatar.AddComponent<engine::SphereCollider>();
+    body.SetIsTrigger(true);
+    body.SetRadius(kBodyRadius);
+    avatar.AddComponent<game::Character>();
+    BuildModel(node);
+
+    SceneObject& pocket = SceneObject::Create("Collector", &node);
+    auto& volume = pocket.AddComponent<engine::SphereCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetRadius(kCollectorRadius);
+    auto& collector = pocket.AddComponent<game::CharacterItemCollector>();
+
+    SceneObject& column = SceneObject::Create("Stack", &node);
+    column.GetNode().SetLocalPosition(kStackPosition);
+    auto& stack = column.AddComponent<game::CharacterItemStackController>();
+    stack.Space = kStackSpace;
+
+    auto& interaction = avatar.AddComponent<game::InteractionController>();
+    game::PortableItemReceiverAbility* take = nullptr;
+    BuildAbilities(node, interaction, stack, take);
+
+    auto& controller = avatar.AddComponent<game::CharacterController>();
+    controller.MoveSpeed = UpgradeTables::Speed().ValueAt(0);
+    controller.ItemCollector = &collector;
+    controller.VerticalItemStack = &stack;
+    controller.portableItemReceiverAbility = take;
+    controller.moveSpeedValue = &UpgradeTables::Speed();
+    controller.capacityValue = &UpgradeTables::Capacity();
+    return avatar;
+}
+
+void BuildCamera(const SiteLayout& layout, SceneObject& avatar) {
+    SceneObject* object = SceneObject::Find(SiteBuilder::kCameraName);
+    if (!object)
+        return;
+    auto& camera = object->AddComponent<game::GameCamera>();
+    camera.Yaw = layout.Camera.Tilt;
+    camera.Pitch = layout.Camera.Heading;
+    camera.Distance = layout.Camera.Distance;
+    camera.Target = &avatar;
+}
+
+engine::Image& AddImage(const char* name, engine::Node& parent, Vec2 size,
+                        const engine::Vec4& color) {
+    SceneObject& object = SceneObject::Create(name, &parent);
+    object.AddComponent<engine::RectNode>().SetSizeDelta(size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+// The touch area is the lower half of the screen; the base rests near its bottom.
+uikit::Joystick* BuildJoystick() {
+    SceneObject* hud = SceneObject::Find(HudBuilder::kHudName);
+    if (!hud)
+        return nullptr;
+    SceneObject& area = SceneObject::Create(PlayerBuilder::kJoystickName, &hud->GetNode());
+    auto& rect = area.AddComponent<engine::RectNode>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    area.AddComponent<engine::Image>().SetColor(engine::Vec4(0.0f));
+    engine::Image& base = AddImage("Background", area.GetNode(), Vec2(kBaseSize), kBaseColor);
+    engine::RectNode& baseRect = base.GetRectNode();
+    baseRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    baseRect.SetAnchoredPosition(kBasePosition);
+    engine::Image& knob = AddImage("Handle", base.GetNode(), Vec2(kKnobSize), kKnobColor);
+    auto& stick = area.AddComponent<uikit::Joystick>();
+    // The base shows under the finger only while it steers, so the idle screen stays clear.
+    stick._joystickType = uikit::JoystickType::Floating;
+    stick._autoHide = true;
+    stick._background = &baseRect;
+    stick._handle = &knob.GetRectNode();
+    area.AddComponent<uikit::JoystickKeys>().Target = &stick;
+    return &stick;
+}
+
+}  // namespace
+
+void PlayerBuilder::Build(const SiteLayout& layout) {
+    SceneObject& avatar = BuildAvatar(layout);
+    BuildCamera(layout, avatar);
+    uikit::Joystick* stick = BuildJoystick();
+    if (SceneObject* manager = SceneObject::Find("Game Controller")) {
+        if (auto* controller = manager->GetComponent<game::GameController>())
+            controller->MovementJoystick = stick;
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,113 @@
+#include "content/wiring/RoadStats.h"
+
+#include <algorithm>
+
+#include "corelib/pooling/PoolObject.h"
+
+namespace content {
+
+namespace {
+// Cars on the road at once, beyond which the list grows (once).
+constexpr std::size_t kCarsReserved = 64;
+constexpr std::size_t kOfficesReserved = 4;
+}  // namespace
+
+void RoadStats::Watch(game::CarController& car) {
+    auto* pooled = car.GetComponent<corelib::PoolObject>();
+    if (!pooled)
+        return;
+    game::CarController* watched = &car;
+    pooled->OnSpawnEvent().Add([watched] {
+        if (instance)
+            instance->OnCarSpawned(*watched);
+    });
+    pooled->OnReturnEvent().Add([watched] {
+        if (instance)
+            instance->OnCarReturned(*watched);
+    });
+}
+
+void RoadStats::WatchGrid(game::ItemStackGrid& grid) {
+    grids.push_back({engine::Handle<game::ItemStackGrid>(&grid), -1});
+}
+
+void RoadStats::OnCreate() {
+    instance = this;
+    activeCars.reserve(kCarsReserved);
+    offices.reserve(kOfficesReserved);
+}
+
+void RoadStats::OnDestroyed() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void RoadStats::OnCarSpawned(game::CarController& car) {
+    ++counts.carsSpawned;
+    activeCars.push_back({&car, false});
+}
+
+void RoadStats::OnCarReturned(game::CarController& car) {
+    ++counts.carsLeft;
+    auto it = std::find_if(activeCars.begin(), activeCars.end(),
+                           [&car](const Car& entry) { return entry.car == &car; });
+    if (it == activeCars.end())
+        return;
+    *it = activeCars.back();
+    activeCars.pop_back();
+}
+
+void RoadStats::OnLateFrame() {
+    CountTickets();
+    CountSnacks();
+    CountWashes();
+    CountMoney();
+}
+
+void RoadStats::CountTickets() {
+    using State = game::CarBoxOffice::State;
+    for (const game::CarBoxOffice* office : game::CarBoxOffice::CarBoxOffices()) {
+        auto it = std::find_if(offices.begin(), offices.end(),
+                               [office](const Office& entry) { return entry.office == office; });
+        if (it == offices.end()) {
+            offices.push_back({office, State::WaitCar});
+            it = offices.end() - 1;
+        }
+        const State state = office->CurrentState();
+        if (state == State::Open && it->lastState != State::Open)
+            ++counts.ticketsSold;
+        it->lastState = state;
+    }
+}
+
+void RoadStats::CountSnacks() {
+    for (Car& entry : activeCars) {
+        if (!entry.snackCounted && entry.car->OrderItemObject()) {
+            entry.snackCounted = true;
+            ++counts.snacksDelivered;
+        }
+    }
+}
+
+void RoadStats::CountWashes() {
+    using Status = game::CarWashController::Status;
+    const game::CarWashController* wash = game::CarWashController::Instance();
+    const Status status = wash ? wash->CurrentStatus() : Status::None;
+    if (lastWashStatus == Status::WaitWash && status != Status::WaitWash)
+        ++counts.carsWashed;
+    lastWashStatus = status;
+}
+
+void RoadStats::CountMoney() {
+    for (Grid& entry : grids) {
+        game::ItemStackGrid* grid = entry.grid.Get();
+        if (!grid)
+            continue;
+        const std::int64_t count = grid->Data().ItemCount;
+        if (entry.lastCount >= 0 && count > entry.lastCount)
+            counts.moneyPaidByCars += count - entry.lastCount;
+        entry.lastCount = count;
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,189 @@
+#include "content/wiring/UnlockBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Balance.h"
+#include "content/site/CinemaAreaBuilder.h"
+#include "content/wiring/PadKit.h"
+#include "content/wiring/UpgradeTables.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
+#include "game/points/InvokeEventPoint.h"
+#include "game/points/StopPoint.h"
+#include "game/ui/TextDisplay.h"
+#include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "game/unlock/UnlockableObjectVariant.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
+#include "game/unlock/UpgradeableValueType.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+const engine::Vec4 kUnlockColor{1.0f, 0.85f, 0.25f, 1.0f};
+const engine::Vec4 kUpgradeColor{0.35f, 0.7f, 1.0f, 1.0f};
+const engine::Vec4 kBarColor{0.3f, 0.95f, 0.4f, 1.0f};
+const engine::Vec4 kBarBackColor{0.0f, 0.0f, 0.0f, 0.45f};
+// Boards lie just beside their pads, towards the camera's far side, above the painted lines.
+const Vec3 kBoardOffset{0.0f, 0.12f, 1.5f};
+const Vec2 kBoardSize{220.0f, 150.0f};
+constexpr int kPriceFont = 56;
+constexpr int kSmallFont = 34;
+constexpr float kBarHeight = 16.0f;
+// A building blocks the way by its footprint once built.
+const Vec3 kBuildingFootprint{4.0f, 1.0f, 3.0f};
+// The upgrade pads beside the board, on its north side, towards the plaza.
+const Vec2 kSpeedPad{1.3f, -2.2f};
+const Vec2 kCapacityPad{-1.3f, -2.2f};
+
+void BuildBar(SceneObject& board, game::UnlockPoint& point) {
+    SceneObject& back = SceneObject::Create("Bar Back", &board.GetNode());
+    auto& backRect = back.AddComponent<engine::RectNode>();
+    backRect.SetSizeDelta({kBoardSize.x, kBarHeight});
+    backRect.SetAnchoredPosition({0.0f, -45.0f});
+    back.AddComponent<engine::Image>().SetColor(kBarBackColor);
+    SceneObject& bar = SceneObject::Create("Bar", &back.GetNode());
+    auto& barRect = bar.AddComponent<engine::RectNode>();
+    barRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    barRect.SetSizeDelta({0.0f, 0.0f});
+    point.ProggressBar = &bar.AddComponent<engine::Image>();
+    point.ProggressBar->SetColor(kBarColor);
+    point.ProggressBar->SetFill(engine::FillMethod::Horizontal);
+    point.ProggressBar->SetFillAmount(0.0f);
+}
+
+// The pad, the price board and the required-level sign of a point.
+void BuildPointParts(game::UnlockPoint& point) {
+    SceneObject& object = point.Object();
+    point.Body = &PadKit::MakePad(object, PadKit::kUnlockPad, kUnlockColor);
+    auto& events = object.AddComponent<game::InvokeEventPoint>();
+    events.onEnterEvent.Add([&point] { point.OnEnter(); });
+    events.onExitEvent.Add([&point] { point.OnExit(); });
+
+    point.unlockUI = &PadKit::Board("Unlock UI", object.GetNode(), kBoardOffset, kBoardSize);
+    engine::Text& price = PadKit::Label(*point.unlockUI, "Price", "", kPriceFont, 10.0f);
+    point.PriceText = &price.Object().AddComponent<game::TextDisplay>();
+    point.PriceText->text = &price;
+    point.PriceText->body = &price.GetNode();
+    point.CurrentLevelText = &PadKit::Label(*point.unlockUI, "Level", "Unlock", kSmallFont, 55.0f);
+    BuildBar(*point.unlockUI, point);
+
+    point.lockUI = &PadKit::Board("Lock UI", object.GetNode(), kBoardOffset, kBoardSize);
+    point.RequiredLevelText = &PadKit::Label(*point.lockUI, "Required", "", kSmallFont, 0.0f);
+}
+
+game::UnlockPoint& AddPoint(engine::Node& world, const std::string& key, const Vec3& position,
+                            std::vector<game::UnlockPointLevelInfo> levels, bool defaultActive) {
+    SceneObject& object = SceneObject::Create("Unlock Point " + key, &world);
+    object.GetNode().SetPosition(position);
+    auto& point = object.AddComponent<game::UnlockPoint>();
+    point.Key = key;
+    point.DefaultActive = defaultActive;
+    point.Levels = std::move(levels);
+    BuildPointParts(point);
+    return point;
+}
+
+// The place becomes what the point builds: hidden until its first level is paid, then one
+// variant per level (empty looks for now: the place's own parts are the building).
+game::UnlockableObject& MakeUnlockable(SceneObject& place, game::UnlockPoint& point) {
+    auto& unlockable = place.AddComponent<game::UnlockableObject>();
+    unlockable.FocusPoint = &place.GetNode();
+    for (size_t i = 0; i < point.Levels.size(); ++i) {
+        SceneObject& variant =
+            SceneObject::Create("Level " + std::to_string(i + 1), &place.GetNode());
+        unlockable.Variants.push_back(&variant.AddComponent<game::UnlockableObjectVariant>());
+    }
+    point.UnlockableObject = &unlockable;
+    return unlockable;
+}
+
+void BuildSpaces(engine::Node& world, const Balance& balance) {
+    SceneObject* area = SceneObject::Find(CinemaAreaBuilder::AreaName(UnlockBuilder::kCinemaArea));
+    if (!area)
+        return;
+    // Each space's show switches on the point of the next one.
+    game::UnlockableObject* previous = nullptr;
+    for (size_t i = 0; i < balance.SpaceLevels.size(); ++i) {
+        // Space 1 is built in a new game; the table starts at space 2.
+        const std::string name =
+            CinemaAreaBuilder::SpaceName(UnlockBuilder::kCinemaArea, static_cast<int>(i) + 2);
+        engine::Node* space = area->GetNode().Find("Spaces/" + name);
+        if (!space)
+            break;
+        game::UnlockPoint& point =
+            AddPoint(world, name, space->Position(), {balance.SpaceLevels[i]}, !previous);
+        if (previous)
+            previous->OnUnlockEvent.Add([&point] { point.SetActive(); });
+        previous = &MakeUnlockable(space->Object(), point);
+    }
+}
+
+void BuildBuildings(engine::Node& world, const Balance& balance) {
+    for (const Balance::Building& building : balance.Buildings) {
+        SceneObject* place = SceneObject::Find(building.Place);
+        if (!place)
+            continue;
+        const engine::Node& node = place->GetNode();
+        const Vec3 pad = node.TransformPoint(Vec3(building.Pad.x, 0.0f, building.Pad.y));
+        game::UnlockPoint& point =
+            AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, true);
+        MakeUnlockable(*place, point);
+        place->AddComponent<engine::NavObstacle>(
+            engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));
+    }
+}
+
+// A pad that buys the next level of `value`, with the value and price on a board beside it.
+void BuildUpgrade(engine::Node& boardPlace, const char* name, const char* key, Vec2 at,
+                  game::UpgradeableValueType& value) {
+    game::StopPoint& pad = PadKit::AddPad(std::string(name) + " Pad", boardPlace, at,
+                                          PadKit::kUpgradePad, kUpgradeColor);
+    SceneObject& board =
+        PadKit::Board(std::string(name) + " Display", boardPlace,
+                      Vec3(at.x, kBoardOffset.y, at.y - kBoardOffset.z), kBoardSize);
+    PadKit::Label(board, "Name", name, kSmallFont, 55.0f);
+    auto& display = board.AddComponent<game::UpgradeableValueDisplay>();
+    display.key = key;
+    display.upgradeableValueType = &value;
+    display.valueText = &PadKit::Label(board, "Value", "", kSmallFont, 10.0f);
+    display.valueText->SetRichText(true);
+    display.priceText = &PadKit::Label(board, "Price", "", kPriceFont, -40.0f);
+    display.upgradeButton = &pad.Object();
+    display.maxLevel = &PadKit::Label(board, "Max", "MAX", kPriceFont, -40.0f).Object();
+    pad.OnEnterEvent.Add([&display] { display.Upgrade(); });
+}
+
+void BuildUpgrades() {
+    SceneObject* board = SceneObject::Find("Upgrade Board");
+    if (!board)
+        return;
+    BuildUpgrade(board->GetNode(), "Speed", UpgradeTables::kSpeedKey, kSpeedPad,
+                 UpgradeTables::Speed());
+    BuildUpgrade(board->GetNode(), "Capacity", UpgradeTables::kCapacityKey, kCapacityPad,
+                 UpgradeTables::Capacity());
+}
+
+}  // namespace
+
+void UnlockBuilder::Build(const Balance& balance) {
+    SceneObject* world = SceneObject::Find(kWorldName);
+    if (!world)
+        return;
+    BuildSpaces(world->GetNode(), balance);
+    BuildBuildings(world->GetNode(), balance);
+    BuildUpgrades();
+}
+
+}  // namespace content

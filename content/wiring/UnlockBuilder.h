@@ -1,0 +1,28 @@
+#pragma once
+// What the player builds and buys on the site, from the "Unlocks" table of the balance file:
+//
+// - unlock points under "World" (the world controller registers and starts them), each on its
+//   own pay pad with its price, level and progress bar on a board lying beside it:
+//   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, the
+//   first switched on in a new game and each next one switched on when the one before is built;
+//   and one per building ("Store 1", "Car Wash"), on at start, its pad where the table puts it.
+//   Each builds the unlockable object made on its place, which hides the place until paid.
+// - the two upgrade pads at the "Upgrade Board" (speed left, capacity right), each buying the
+//   next level of its value when the avatar steps on it, with its value and price shown above.
+//
+// The points' keys are the places' names, which the saved world record keeps: never rename
+// a place without moving its record.
+namespace content {
+
+class Balance;
+
+class UnlockBuilder {
+public:
+    static constexpr const char* kWorldName = "World";
+    static constexpr int kCinemaArea = 1;
+
+    // After the world object.
+    static void Build(const Balance& balance);
+};
+
+}  // namespace content

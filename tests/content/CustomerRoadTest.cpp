@@ -1,0 +1,139 @@
+// The customer road on the real scene "Game", headless: a test fill stands in for whoever works
+// the box office's ticket point, and unlock points of the test build what a new game has
+// built when the site's own points are not wired yet.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/SceneCatalog.h"
+#include "content/SimSummary.h"
+#include "content/wiring/CustomerRoadBuilder.h"
+#include "content/wiring/RoadBalance.h"
+#include "content/wiring/RoadStats.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/CinemaArea.h"
+#include "game/data/GameDataController.h"
+#include "game/item/ItemStackGrid.h"
+#include "game/points/TimeProggressPoint.h"
+#include "game/queue/ObjectQueue.h"
+#include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "tests/game/support/ScopedServices.h"
+#include "tests/support/TestWorld.h"
+
+namespace content {
+namespace {
+
+class CustomerRoadTest : public ::testing::Test {
+protected:
+    CustomerRoadTest() {
+        SceneCatalog::RegisterAll();
+        engine::SceneManager::LoadScene(0);
+        world.Run(1.6);
+    }
+
+    // What a new game has built: Cinema Area 1 and its first space, unless a point built them.
+    void BuildStartingState() {
+        game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
+        ASSERT_NE(area, nullptr);
+        ASSERT_FALSE(area->CarAreas.empty());
+        Build(*area->UnlockableObject, "Test Cinema Area 1");
+        Build(*area->CarAreas.front()->UnlockableObject, "Test Space 1.1");
+    }
+
+    void Build(game::UnlockableObject& object, const std::string& key) {
+        if (object.IsUnlock())
+            return;
+        auto& point = engine::SceneObject::Create(key).AddComponent<game::UnlockPoint>();
+        point.Key = key;
+        world.Step();
+        point.PointData().LevelIndex = 1;
+        object.Init(point);
+    }
+
+    // Runs `seconds`, filling the ticket point whenever it is open.
+    void RunFillingTicketPoint(double seconds) {
+        game::CarBoxOffice* office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
+        ASSERT_NE(office, nullptr);
+        game::TimeProggressPoint* ticket = office->TimeProggressPoint;
+        ASSERT_NE(ticket, nullptr);
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            if (ticket->IsAvailable)
+                ticket->Fill(1.0f / 60.0f * 4.0f, false);
+            world.Step();
+        }
+    }
+
+    static std::int64_t MoneyOnCarGrids() {
+        std::int64_t total = 0;
+        for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids()) {
+            if (key != "Start Money")
+                total += grid->Data().ItemCount;
+        }
+        return total;
+    }
+
+    game::testing::ScopedServices services;
+    engine::testing::TestWorld world{false};
+};
+
+TEST_F(CustomerRoadTest, TheSceneHoldsTheRoadsLogicAtItsPlaces) {
+    const game::CarBoxOffice* office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
+    ASSERT_NE(office, nullptr);
+    EXPECT_NE(office->ItemStackGrid, nullptr);
+    ASSERT_NE(office->CarQueue, nullptr);
+    EXPECT_EQ(office->CarQueue->Points().size(), 6u);
+    const game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->CarAreas.size(), 6u);
+    EXPECT_EQ(area->TicketPrice, RoadBalance::Current().TicketPrice);
+    EXPECT_EQ(area->Stores.size(), 1u);
+    for (const game::CarArea* space : area->CarAreas) {
+        EXPECT_NE(space->UnlockableObject, nullptr);
+        EXPECT_NE(space->ItemStackGrid, nullptr);
+        EXPECT_NE(space->ClearableArea, nullptr);
+    }
+    for (const char* pool :
+         {"Car Pool", "Man Customer Pool", "Woman Customer Pool", "Litter Pool"}) {
+        EXPECT_NE(engine::SceneObject::Find(pool), nullptr) << pool;
+    }
+    ASSERT_NE(RoadStats::Instance(), nullptr);
+}
+
+TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccountedFor) {
+    BuildStartingState();
+    const std::int64_t bagBefore =
+        game::GameDataController::Instance()->Data().BagData.FindItem("money")->ItemCount();
+    const std::int64_t gridsBefore = MoneyOnCarGrids();
+
+    RunFillingTicketPoint(60.0);
+
+    const RoadStats::Counts& counts = RoadStats::Instance()->Totals();
+    EXPECT_GE(counts.carsSpawned, 2);
+    EXPECT_GE(counts.ticketsSold, 1);
+    EXPECT_GE(counts.carsLeft, 1);
+    EXPECT_EQ(counts.carsWashed, 0) << "the car wash is not built";
+    EXPECT_EQ(counts.snacksDelivered, 0) << "nobody carries snacks";
+    // A ticket is 5, a tip at least 5.
+    EXPECT_GE(counts.moneyPaidByCars, counts.ticketsSold * RoadBalance::Current().TicketPrice +
+                                          counts.carsLeft * (RoadBalance::Current().TipCount / 2));
+    // Nobody took money off the piles: all of it lies on them (or flies there).
+    const std::int64_t bag =
+        game::GameDataController::Instance()->Data().BagData.FindItem("money")->ItemCount();
+    EXPECT_EQ(bag, bagBefore);
+    EXPECT_EQ(MoneyOnCarGrids() - gridsBefore, counts.moneyPaidByCars);
+
+    const nlohmann::ordered_json summary = SimSummary::Collect(60.0);
+    EXPECT_EQ(summary["ticketsSold"], counts.ticketsSold);
+    EXPECT_EQ(summary["carsLeft"], counts.carsLeft);
+    EXPECT_EQ(summary["moneyPaidByCars"], counts.moneyPaidByCars);
+}
+
+}  // namespace
+}  // namespace content
