@@ -25,7 +25,16 @@ public:
     // Adds a listener; the returned id removes it again.
     ListenerId Add(Listener listener) {
         ListenerId id{++lastId_};
-        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(listener), true}));
+        std::unique_ptr<Entry> entry;
+        if (!spare_.empty()) {
+            // Reuse a box a removed listener left, so re-adding in play does not allocate.
+            entry = std::move(spare_.back());
+            spare_.pop_back();
+            *entry = Entry{id, std::move(listener), true};
+        } else {
+            entry = std::make_unique<Entry>(Entry{id, std::move(listener), true});
+        }
+        entries_.push_back(std::move(entry));
         return id;
     }
 
@@ -79,11 +88,21 @@ private:
 
     void CompactIfIdle() {
         if (depth_ > 0 || removed_ == 0) return;
-        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->live; });
+        size_t out = 0;
+        for (auto& entry : entries_) {
+            if (entry->live) {
+                entries_[out++] = std::move(entry);
+            } else {
+                entry->fn = nullptr;  // let go of what the listener captured
+                spare_.push_back(std::move(entry));
+            }
+        }
+        entries_.resize(out);
         removed_ = 0;
     }
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;  // boxes of removed listeners, for reuse
     uint32_t lastId_ = 0;
     size_t removed_ = 0;
     int depth_ = 0;
