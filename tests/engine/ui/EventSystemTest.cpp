@@ -15,7 +15,7 @@
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/RectMask.h"
-#include "tests/engine/ui/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace engine {
@@ -205,10 +205,10 @@ TEST_F(EventSystemTest, SteadyStateGesturesAllocateNothing) {
         Release();
     };
     gestures();  // warm up: lazily sized buffers
-    uitest::AllocationCounter::Start();
+    testing::AllocationCounter::Start();
     gestures();
     gestures();
-    EXPECT_EQ(uitest::AllocationCounter::Stop(), 0);
+    EXPECT_EQ(testing::AllocationCounter::Stop(), 0);
     EXPECT_EQ(probe.clicks, 3);
     EXPECT_EQ(probe.ends, 3);
 }

@@ -20,7 +20,7 @@
 #include "game/item/ItemObject.h"
 #include "game/world/WorldController.h"
 #include "tests/game/item/ItemTestKit.h"
-#include "tests/game/support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -328,9 +328,9 @@ TEST_F(GameControllerTest, ASeriesAfterTheFirstAllocatesNothing) {
     send();  // the pool and the routine frames grow to what a series needs
     ASSERT_EQ(receiver.landed, 3);
 
-    testing::AllocationCounter::Start();
+    engine::testing::AllocationCounter::Start();
     send();
-    EXPECT_EQ(testing::AllocationCounter::Stop(), 0);
+    EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0);
     EXPECT_EQ(receiver.landed, 6);
     EXPECT_EQ(Game().RoutineCount(), 0);
 }

@@ -1,4 +1,4 @@
-#include "tests/game/support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
@@ -28,7 +28,7 @@ void operator delete(void* block, std::size_t) noexcept {
 }
 #pragma GCC diagnostic pop
 
-namespace game::testing {
+namespace engine::testing {
 
 void AllocationCounter::Start() {
     g_allocations = 0;
@@ -40,4 +40,4 @@ long AllocationCounter::Stop() {
     return g_allocations;
 }
 
-}  // namespace game::testing
+}  // namespace engine::testing

@@ -1,7 +1,7 @@
 #pragma once
 // Counts the heap allocations of this test program between Start and Stop (the global
 // operator new is replaced for the whole executable; it only counts while started).
-namespace game::testing {
+namespace engine::testing {
 
 class AllocationCounter {
 public:
@@ -10,4 +10,4 @@ public:
     static long Stop();
 };
 
-}  // namespace game::testing
+}  // namespace engine::testing
