@@ -11,6 +11,7 @@
 #include "content/site/SiteLayout.h"
 #include "content/site/StoreBuilder.h"
 #include "content/wiring/CarTemplates.h"
+#include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
 #include "corelib/pooling/PoolObject.h"
@@ -61,6 +62,9 @@ constexpr const char* kCarWashName = "Car Wash";
 constexpr const char* kCinemaArea = "Cinema Area 1";
 constexpr int kArea = 1;
 constexpr int kStore = 1;
+const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
+const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
+const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
 SceneObject* Find(const std::string& path) {
     SceneObject* found = nullptr;
@@ -89,6 +93,12 @@ std::string_view InItemOf(std::string_view product) {
     if (product == "soda")
         return "syrup";
     return {};
+}
+
+// The avatar works `point` by standing on it; its pad's disc is what swells while it fills.
+void AddFillPad(game::TimeProggressPoint& point) {
+    point.ProggressTransform =
+        &PadKit::MakePad(point.Object(), PadKit::kFillPad, kFillColor).GetNode();
 }
 
 game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key, RoadStats& stats) {
@@ -225,6 +235,7 @@ game::ObjectQueue* BuildBoxOffice(RoadStats& stats) {
         auto& point = sell->AddComponent<game::TimeProggressPoint>();
         office.TimeProggressPoint = &point;
         point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
+        AddFillPad(point);
     }
     office.CarQueue = AddLine(kBoxOfficeName);
     return office.CarQueue;
@@ -254,6 +265,7 @@ game::CarArea* BuildSpace(SceneObject& object, const std::string& name, RoadStat
     clearable.timeProggressPoint = &cleaning.AddComponent<game::TimeProggressPoint>();
     clearable.timeProggressPoint->OnCompletedProggressEvent.Add(
         [&clearable] { clearable.Clear(); });
+    AddFillPad(*clearable.timeProggressPoint);
     space.ClearableArea = &clearable;
     return &space;
 }
@@ -278,8 +290,13 @@ game::StoreController* BuildStore(const RoadBalance& road) {
     store.Key = name;
     store.OutItem = Item(layout.Stores.front().Product);
     store.InItem = Item(InItemOf(layout.Stores.front().Product));
-    if (out)
+    // Supplies are handed to the store above the input pad; snacks are taken at the output.
+    if (in)
+        PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
+    if (out) {
+        PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
         out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
+    }
     return &store;
 }
 
@@ -329,6 +346,9 @@ void BuildCarWash(const RoadBalance& road, RoadStats& stats) {
     if (engine::Node* grid = object->GetNode().Find("Money Grid"))
         wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money", stats);
     wash.ItemTransferPoint = object->GetNode().Find("Supply Point");
+    // Soap is handed to the wash above its supply pad.
+    if (wash.ItemTransferPoint)
+        PadKit::MakePad(wash.ItemTransferPoint->Object(), PadKit::kGivePad, kGiveColor);
 }
 
 }  // namespace

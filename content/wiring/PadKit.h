@@ -28,6 +28,8 @@ public:
     static constexpr const char* kTakePad = "Take";
     static constexpr const char* kGivePad = "Give";
     static constexpr const char* kUpgradePad = "Upgrade";
+    // A station whose progress point fills while the avatar stands on it.
+    static constexpr const char* kFillPad = "Fill";
     static constexpr float kPadSize = 1.6f;
     // Walkable ground around a pad, edge to edge.
     static constexpr float kReachSize = 3.0f;

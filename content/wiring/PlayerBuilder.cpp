@@ -21,6 +21,7 @@
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterItemCollector.h"
 #include "game/character/CharacterItemStackController.h"
+#include "game/interaction/FillTimePorggressAbility.h"
 #include "game/interaction/InteractionController.h"
 #include "game/interaction/InvokeEventAbility.h"
 #include "game/interaction/PayInteractionAbility.h"
@@ -87,7 +88,9 @@ void BuildAbilities(engine::Node& avatar, game::InteractionController& interacti
     give.itemStack = &stack;
     auto& upgrade = object.AddComponent<game::InvokeEventAbility>();
     upgrade.pointName = PadKit::kUpgradePad;
-    interaction.abilities = {&pay, &unlockEvents, take, &give, &upgrade};
+    auto& fill = object.AddComponent<game::FillTimePorggressAbility>();
+    fill.pointName = PadKit::kFillPad;
+    interaction.abilities = {&pay, &unlockEvents, take, &give, &upgrade, &fill};
 }
 
 SceneObject& BuildAvatar(const SiteLayout& layout) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "game/data/WorldDataController.h"
 #include "game/points/InvokeEventPoint.h"
 #include "game/points/StopPoint.h"
 #include "game/ui/TextDisplay.h"
@@ -109,6 +110,31 @@ game::UnlockableObject& MakeUnlockable(SceneObject& place, game::UnlockPoint& po
     return unlockable;
 }
 
+// A place a new game starts with: its point's one level is free, and the new-game world record
+// holds that level as paid, so the place is built from the first frame without a show. A saved
+// record made before the place had a point lacks it; there the free level completes as soon as
+// the point starts (with its show), so an old game gets the place too.
+void BuildStartingPlace(engine::Node& world, SceneObject& place, const std::string& key) {
+    constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
+    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
+    MakeUnlockable(place, point);
+    if (auto* object = SceneObject::Find(UnlockBuilder::kWorldDataName)) {
+        if (auto* record = object->GetComponent<game::WorldDataController>())
+            record->Data().GetUnlockPointData(key).LevelIndex = 1;
+    }
+}
+
+void BuildStartingPlaces(engine::Node& world) {
+    const std::string areaName = CinemaAreaBuilder::AreaName(UnlockBuilder::kCinemaArea);
+    SceneObject* area = SceneObject::Find(areaName);
+    if (!area)
+        return;
+    BuildStartingPlace(world, *area, areaName);
+    const std::string spaceName = CinemaAreaBuilder::SpaceName(UnlockBuilder::kCinemaArea, 1);
+    if (engine::Node* space = area->GetNode().Find("Spaces/" + spaceName))
+        BuildStartingPlace(world, space->Object(), spaceName);
+}
+
 void BuildSpaces(engine::Node& world, const Balance& balance) {
     SceneObject* area = SceneObject::Find(CinemaAreaBuilder::AreaName(UnlockBuilder::kCinemaArea));
     if (!area)
@@ -181,6 +207,7 @@ void UnlockBuilder::Build(const Balance& balance) {
     SceneObject* world = SceneObject::Find(kWorldName);
     if (!world)
         return;
+    BuildStartingPlaces(world->GetNode());
     BuildSpaces(world->GetNode(), balance);
     BuildBuildings(world->GetNode(), balance);
     BuildUpgrades();

@@ -1,6 +1,9 @@
 #pragma once
 // What the player builds and buys on the site, from the "Unlocks" table of the balance file:
 //
+// - "Cinema Area 1" and its "Space 1.1", which a new game starts with: each has a point of one
+//   free level that the new-game world record (on "World Data") holds as paid, so they stand
+//   built from the start; the points stay hidden.
 // - unlock points under "World" (the world controller registers and starts them), each on its
 //   own pay pad with its price, level and progress bar on a board lying beside it:
 //   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, the
@@ -20,6 +23,7 @@ class UnlockBuilder {
 public:
     static constexpr const char* kWorldName = "World";
     static constexpr int kCinemaArea = 1;
+    static constexpr const char* kWorldDataName = "World Data";
 
     // After the world object.
     static void Build(const Balance& balance);

@@ -1,6 +1,7 @@
 // The scene "Game" as a player meets it, driven only through the movement stick's external
 // direction (as the keys steer it): the avatar walks to the first money, picks it up, and pays
-// it into the first parking space's unlock point.
+// it into the first parking space's unlock point; and standing on the box office's ticket pad
+// in a new game, it sells a ticket to the first car, which then parks in the built space.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -9,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "content/Balance.h"
+#include "content/GameScene.h"
 #include "content/SceneCatalog.h"
+#include "content/wiring/PadKit.h"
+#include "content/wiring/RoadStats.h"
 #include "content/wiring/UpgradeTables.h"
+#include "corelib/save/SaveStore.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Node.h"
@@ -18,10 +23,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterController.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CinemaArea.h"
 #include "game/data/GameDataController.h"
+#include "game/data/WorldData.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemType.h"
+#include "game/points/StopPoint.h"
 #include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "game/unlock/UnlockableObjectBase.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "tests/game/item/ItemTestKit.h"
@@ -68,6 +79,21 @@ protected:
         EXPECT_NE(place, nullptr) << name;
         return place ? place->GetNode().Position() : Vec3(0.0f);
     }
+    static game::UnlockPoint* Point(const std::string& key) {
+        return dynamic_cast<game::UnlockPoint*>(
+            game::WorldController::Instance()->GetUnlockPoint(key));
+    }
+    // The place `child` under the root object `root`; a place an unlock point builds is found
+    // through its point, since it is hidden (and not found by name) until built.
+    static engine::SceneObject* Part(const std::string& root, const std::string& child) {
+        game::UnlockPoint* point = Point(root);
+        engine::SceneObject* object = point && point->UnlockableObject
+                                          ? &point->UnlockableObject->Object()
+                                          : engine::SceneObject::Find(root);
+        engine::Node* node = object ? object->GetNode().Find(child) : nullptr;
+        EXPECT_NE(node, nullptr) << root << "/" << child;
+        return node ? &node->Object() : nullptr;
+    }
     static Vec3 AvatarPosition() {
         return game::CharacterController::Instance()->GetNode().Position();
     }
@@ -98,10 +124,6 @@ protected:
             ->Data()
             .BagData.GetItem(game::ItemType::kMoney)
             .ItemCount();
-    }
-    static game::UnlockPoint* Point(const std::string& key) {
-        return dynamic_cast<game::UnlockPoint*>(
-            game::WorldController::Instance()->GetUnlockPoint(key));
     }
 
     game::testing::ScopedServices services;
@@ -137,6 +159,80 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
     EXPECT_FALSE(space->IsActive());
     EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the built space opens the next";
     EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+}
+
+TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutAShow) {
+    LoadGame();
+    engine::SceneObject* area = engine::SceneObject::Find("Cinema Area 1");
+    engine::SceneObject* space = Part("Cinema Area 1", "Spaces/Space 1.1");
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(space, nullptr);
+    for (engine::SceneObject* place : {area, space}) {
+        const auto* built = place->GetComponent<game::UnlockableObject>();
+        ASSERT_NE(built, nullptr) << place->Name();
+        EXPECT_TRUE(built->IsUnlock()) << place->Name();
+        game::UnlockPoint* point = Point(place->Name());
+        ASSERT_NE(point, nullptr) << place->Name();
+        EXPECT_FALSE(point->IsActive()) << "no pad for what is built: " << place->Name();
+        EXPECT_FALSE(point->IsProcessing()) << "no show: " << place->Name();
+    }
+    EXPECT_TRUE(area->GetComponent<game::CinemaArea>()->IsAvailable()) << "a car has a space";
+    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+}
+
+TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, game::WorldData{}.ToJson());
+    LoadGame();
+    for (const char* key : {"Cinema Area 1", "Space 1.1"}) {
+        game::UnlockPoint* point = Point(key);
+        ASSERT_NE(point, nullptr) << key;
+        ASSERT_TRUE(RunUntil([&] { return point->IsUnlock() && !point->IsProcessing(); }, 10.0))
+            << key << " is built with its show";
+        EXPECT_FALSE(point->IsActive()) << key;
+    }
+    EXPECT_EQ(game::WorldDataController::Instance()->Data().LevelData.Stars, 0)
+        << "a free start earns no stars";
+    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+}
+
+TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
+    LoadGame();
+    struct Station {
+        const char* root;
+        const char* place;
+        const char* kind;
+    };
+    const Station stations[] = {
+        {"Box Office", "Sell Point", PadKit::kFillPad},
+        {"Cinema Area 1", "Spaces/Space 1.1/Cleaning Point", PadKit::kFillPad},
+        {"Cinema Area 1", "Spaces/Space 1.6/Cleaning Point", PadKit::kFillPad},
+        {"Store 1", "Input Point", PadKit::kGivePad},
+        {"Store 1", "Output Point", PadKit::kTakePad},
+        {"Car Wash", "Supply Point", PadKit::kGivePad},
+    };
+    for (const Station& station : stations) {
+        engine::SceneObject* object = Part(station.root, station.place);
+        ASSERT_NE(object, nullptr);
+        const auto* pad = object->GetComponent<game::StopPoint>();
+        ASSERT_NE(pad, nullptr) << station.root << "/" << station.place;
+        EXPECT_EQ(pad->PointName, station.kind) << station.root << "/" << station.place;
+    }
+}
+
+TEST_F(GameplayScenarioTest, StandingOnTheTicketPadSellsATicketAndTheCarParks) {
+    LoadGame();
+    engine::SceneObject* sell = Part("Box Office", "Sell Point");
+    engine::SceneObject* space = Part("Cinema Area 1", "Spaces/Space 1.1");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_NE(space, nullptr);
+    bool parked = false;
+    space->GetComponent<game::CarArea>()->OnCarArrivedEvent.Add([&parked] { parked = true; });
+    const RoadStats& stats = *RoadStats::Instance();
+
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position())) << "the ticket pad is reachable";
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold >= 1; }, 60.0))
+        << "cars " << stats.Totals().carsSpawned;
+    ASSERT_TRUE(RunUntil([&] { return parked; }, 60.0)) << "the car with a ticket parks";
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
