@@ -38,6 +38,14 @@ public:
         return id;
     }
 
+    // Makes room for `count` listeners up front, so adding that many later (in
+    // play) does not touch the heap.
+    void Reserve(size_t count) {
+        entries_.reserve(count);
+        spare_.reserve(count);
+        while (spare_.size() < count) spare_.push_back(std::make_unique<Entry>(Entry{{}, nullptr, false}));
+    }
+
     // Removes the listener with this id; false when it is not (or no longer) added.
     bool Remove(ListenerId id) {
         for (auto& entry : entries_) {

@@ -44,6 +44,9 @@ void ItemObject::OnCreate() {
         collectSound = GetComponent<engine::AudioSource>();
     if (poolObject)
         spawnListener = poolObject->OnSpawnEvent().Add([this] { ResetForSpawn(); });
+    // A holder (a grid) listens while the piece rests with it; room made now keeps
+    // that listener from allocating in play.
+    OnSendEvent.Reserve(1);
     if (!isLerping)
         SetEnabled(false);
 }

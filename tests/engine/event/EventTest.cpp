@@ -37,5 +37,19 @@ TEST(EventTest, ChangesDuringInvokeAreSafe) {
     EXPECT_EQ(seen, (std::vector<int>{1, 3}));
 }
 
+TEST(EventTest, ReservedRoomIsUsedAndListenersStillWork) {
+    Event<int> event;
+    event.Reserve(2);
+    int sum = 0;
+    ListenerId a = event.Add([&](int v) { sum += v; });
+    event.Add([&](int v) { sum += 10 * v; });
+    event.Invoke(1);
+    event.Remove(a);
+    event.Add([&](int v) { sum += 100 * v; });  // reuses the removed listener's box
+    event.Invoke(1);
+    EXPECT_EQ(sum, 11 + 110);
+    EXPECT_EQ(event.ListenerCount(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
