@@ -7,12 +7,11 @@
 #include "content/ItemCatalog.h"
 #include "content/site/SiteBuilder.h"
 #include "content/wiring/CustomerRoadBuilder.h"
+#include "content/wiring/SoundBank.h"
 #include "content/wiring/GameplayBuilder.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,16 +31,12 @@ namespace {
 // Trigger box of a piece whose kind has no mesh to take its size from.
 constexpr engine::Vec3 kPieceSize{0.5f, 0.25f, 0.5f};
 
-const engine::AudioClip& CollectClip() {
-    static const engine::AudioClip clip = engine::ClipSynth::Pop();
-    return clip;
-}
-
 // A piece of one item kind: tagged for the avatar's pick-up contacts, with a trigger box that
 // stays off (not collectible) until a holder switches it on, and the send sound.
 engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
     const game::ItemType* type = ItemCatalog::Current().Get(kind);
-    return engine::ObjectTemplate(kind, [type](engine::SceneObject& root) {
+    const bool money = kind == game::ItemType::kMoney;
+    return engine::ObjectTemplate(kind, [type, money](engine::SceneObject& root) {
         root.SetTag(std::string(game::ItemObject::kItemTag));
         root.AddComponent<corelib::PoolObject>();
         auto& collider = root.AddComponent<engine::BoxCollider>();
@@ -54,7 +49,7 @@ engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
         }
         collider.SetEnabled(false);
         auto& sound = root.AddComponent<engine::AudioSource>();
-        sound.Clip = &CollectClip();
+        sound.Clip = &SoundBank::PieceSound(money);
         if (type && type->Mesh) {
             root.AddComponent<engine::MeshRenderer>(type->Mesh, type->Material, true);
         }
@@ -123,6 +118,7 @@ void GameScene::Build(engine::Scene& /*scene*/) {
     HudBuilder::Build();
     GameplayBuilder::Build(balance);
     CustomerRoadBuilder::Build();
+    SoundBank::AddMusic();
 }
 
 }  // namespace content

@@ -1,0 +1,39 @@
+#include "content/wiring/SoundBank.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/scene/SceneObject.h"
+
+namespace content {
+namespace {
+// Under the effects, so coins and pops stay clear.
+constexpr float kMusicVolume = 0.35f;
+}  // namespace
+
+const engine::AudioClip& SoundBank::Coin() {
+    static const engine::AudioClip clip = engine::ClipSynth::Coin();
+    return clip;
+}
+
+const engine::AudioClip& SoundBank::Pop() {
+    static const engine::AudioClip clip = engine::ClipSynth::Pop();
+    return clip;
+}
+
+const engine::AudioClip& SoundBank::Music() {
+    static const engine::AudioClip clip = engine::ClipSynth::MusicLoop();
+    return clip;
+}
+
+const engine::AudioClip& SoundBank::PieceSound(bool money) { return money ? Coin() : Pop(); }
+
+void SoundBank::AddMusic() {
+    auto& music = engine::SceneObject::Create("Music").AddComponent<engine::AudioSource>();
+    music.Clip = &Music();
+    music.Volume = kMusicVolume;
+    music.Loop = true;
+    music.PlayOnAwake = true;
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// The game's sounds, synthesized once on first use and kept for the run, and
+// the music that loops softly under the game.
+namespace engine {
+class AudioClip;
+}
+
+namespace content {
+
+class SoundBank {
+public:
+    static const engine::AudioClip& Coin();
+    static const engine::AudioClip& Pop();
+    static const engine::AudioClip& Music();
+    // The send sound of a piece of this kind: a coin for money, a pop for goods.
+    static const engine::AudioClip& PieceSound(bool money);
+    // A "Music" object playing the music loop from the scene's start.
+    static void AddMusic();
+};
+
+}  // namespace content
