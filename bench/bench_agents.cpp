@@ -8,38 +8,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
 #include "game/state_machine/SimpleAgent.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -140,7 +117,7 @@ void BM_SixtyAgentsFrame(benchmark::State& state) {
     // Measured apart from the timed loop, so the benchmark's own bookkeeping does not count.
     constexpr int kFrames = 300;
     double slowest = 0.0;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     const long arrivedBefore = WanderingAgent::arrivals;
     for (int i = 0; i < kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -149,7 +126,7 @@ void BM_SixtyAgentsFrame(benchmark::State& state) {
             std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());
     }
-    const long during = allocations.load() - before;
+    const long during = bench::HeapAllocations() - before;
     state.counters["slowest_frame_us"] = slowest;
     // Proof that the agents really walk their rounds rather than stand on failed plans.
     state.counters["arrivals_per_s"] =

@@ -2,32 +2,14 @@
 // routines, and heap allocations in a steady-state frame (which must be 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -114,12 +96,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     StartRoutines(owner, 100, resumes);
     world.Step(64);
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (auto _ : state) {
         world.Step();
         ++frames;
     }
-    const long during = allocations.load() - before;
+    const long during = bench::HeapAllocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(during) / static_cast<double>(frames > 0 ? frames : 1);
     if (during != 0) state.SkipWithError("the steady-state frame allocated");

@@ -6,36 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -87,9 +64,9 @@ NavGrid& BuildSite() {
 template <typename Query>
 double AllocationsPerCall(Query&& query) {
     constexpr int kCalls = 100;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (int i = 0; i < kCalls; ++i) query();
-    return static_cast<double>(allocations.load() - before) / kCalls;
+    return static_cast<double>(bench::HeapAllocations() - before) / kCalls;
 }
 
 void RunPathQuery(benchmark::State& state, const Vec3& start, const Vec3& end) {

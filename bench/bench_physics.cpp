@@ -6,12 +6,11 @@
 // frame should show 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactSystem.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,30 +18,6 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The counting allocator: every global allocation goes through malloc and is counted.
-// GCC sees free() inside operator delete and takes it for a mismatch with new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -123,14 +98,14 @@ void BM_TriggerContacts(benchmark::State& state) {
         MoveMovers(site, frame, extent);
         contacts.Step();
     }
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = bench::HeapAllocations();
     long frames = 0;
     for (auto _ : state) {
         MoveMovers(site, frame++, extent);
         contacts.Step();
         ++frames;
     }
-    const long allocated = allocations.load() - allocationsBefore;
+    const long allocated = bench::HeapAllocations() - allocationsBefore;
     long messages = 0;
     for (const Listener* listener : site.listeners) messages += listener->enters + listener->exits;
     state.counters["allocs/frame"] =

@@ -15,15 +15,14 @@
 // site with a small HUD instead, to look at the look.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
@@ -43,28 +42,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -345,9 +322,9 @@ constexpr int kAllocationFrames = 100;
 // benchmark library's own allocations stay out of the count).
 template <typename Frame>
 double AllocationsPerFrame(Frame&& frame) {
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (int i = 0; i < kAllocationFrames; ++i) frame();
-    return static_cast<double>(allocations.load() - before) / kAllocationFrames;
+    return static_cast<double>(bench::HeapAllocations() - before) / kAllocationFrames;
 }
 
 void ReportFrame(benchmark::State& state, const Renderer& renderer, double allocationsPerFrame,

@@ -4,11 +4,10 @@
 // time of one frame and the heap allocations per frame after a warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/HeapCounter.h"
 #include "content/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneManager.h"
@@ -22,28 +21,6 @@
 #include "game/unlock/UnlockableObject.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -93,12 +70,12 @@ void BM_SiteFrame(benchmark::State& state) {
     Site site;
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (auto _ : state) {
         site.Frame();
         ++frames;
     }
-    const long during = allocations.load() - before;
+    const long during = bench::HeapAllocations() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(during) / static_cast<double>(frames));
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
