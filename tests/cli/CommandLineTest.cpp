@@ -16,24 +16,12 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/cli/RunDrivein.h"
+
 namespace {
 
-struct Result {
-    int exitCode;
-    std::string out;
-};
-
-Result RunDrivein(const std::string& args) {
-    const std::string command = std::string(DRIVEIN_EXE) + " " + args + " 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using drivein::testing::Result;
+using drivein::testing::RunDrivein;
 
 class CommandLineTest : public ::testing::Test {
 protected:
