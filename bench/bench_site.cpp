@@ -1,7 +1,8 @@
 // The whole site's logic on the scene "Game", headless: every parking space of Cinema Area 1
 // built, the ticket point and the cleaning points worked as soon as they open (standing in for
-// the avatar), so the box office's line stays full and the spaces stay occupied. Measures the
-// time of one frame and the heap allocations per frame after a warm-up.
+// the avatar), so the box office's line stays full and the spaces stay occupied. Nobody picks
+// money up, so the piles start full, as they end up on such a site. Measures the time of one
+// frame and the heap allocations per frame after a warm-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
 #include "game/cinema/ClearableArea.h"
+#include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
@@ -32,10 +34,12 @@ public:
         content::SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         world.Run(1.6);
+        // A new game has the area and its first space; the bench builds the rest.
         game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
-        Build(*area->UnlockableObject, "Bench Cinema Area 1");
         for (game::CarArea* space : area->CarAreas)
             Build(*space->UnlockableObject, "Bench " + space->Object().Name());
+        for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
+            grid->Create(grid->SlotCount(), grid->SlotCount());
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
     }
 

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Balance.h"
 #include "content/HudBuilder.h"
@@ -15,11 +16,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
@@ -59,7 +63,7 @@ engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
     });
 }
 
-// One pool of pieces per item kind, named after it.
+// One pool of pieces per item kind, named after it; SizeItemPools sets how many it starts with.
 corelib::SceneObjectPool& BuildItemPool(const Balance& balance) {
     auto& pool = engine::SceneObject::Create("Item Pool").AddComponent<corelib::SceneObjectPool>();
     for (const std::string& kind : balance.ItemKinds) {
@@ -67,6 +71,21 @@ corelib::SceneObjectPool& BuildItemPool(const Balance& balance) {
                                                     balance.ItemPoolSize, true));
     }
     return pool;
+}
+
+// Every grid on the site filling up must not grow a pool during play: each kind's pool starts
+// with a piece for every grid slot of that kind, on top of the loose pieces (in flight, carried,
+// on display) that ItemPoolSize allows for. Runs before the pools are created and pre-warmed.
+void SizeItemPools(const engine::Scene& scene, corelib::SceneObjectPool& pool) {
+    std::vector<game::ItemStackGrid*> grids;
+    for (const engine::Node* root : scene.Roots())
+        root->Object().GetComponentsInChildren(grids, true);
+    for (const game::ItemStackGrid* grid : grids) {
+        if (!grid->ItemType)
+            continue;
+        if (corelib::SceneObjectPool::Pool* kind = pool.GetPool(grid->ItemType->ItemName))
+            kind->InstanceCount += grid->SlotCount();
+    }
 }
 
 void BuildGameData(const Balance& balance) {
@@ -107,7 +126,7 @@ void BuildWorld(const Balance& balance) {
 
 }  // namespace
 
-void GameScene::Build(engine::Scene& /*scene*/) {
+void GameScene::Build(engine::Scene& scene) {
     const Balance& balance = Balance::Current();
     SiteBuilder::Build();
     corelib::SceneObjectPool& itemPool = BuildItemPool(balance);
@@ -118,6 +137,7 @@ void GameScene::Build(engine::Scene& /*scene*/) {
     HudBuilder::Build();
     GameplayBuilder::Build(balance);
     CustomerRoadBuilder::Build();
+    SizeItemPools(scene, itemPool);
     SoundBank::AddMusic();
 }
 

@@ -1,10 +1,13 @@
 #include "content/wiring/CustomerRoadBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/ItemCatalog.h"
 #include "content/site/CinemaAreaBuilder.h"
@@ -173,22 +176,55 @@ void BuildRoadGround(const SiteLayout& layout) {
     }
 }
 
-void BuildPools(const RoadBalance& road) {
-    auto& cars = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
-                     .AddComponent<corelib::SceneObjectPool>();
+// What the road can hold at once, counted from what was built.
+struct RoadCapacity {
+    // Places where a car waits in a line or parks.
+    std::int32_t carPlaces = 0;
+    // Litter pieces when every space is dirty with the most litter.
+    std::int32_t litterPieces = 0;
+};
+
+RoadCapacity CapacityOf(const game::CinemaArea* area,
+                        std::initializer_list<const game::ObjectQueue*> lines) {
+    RoadCapacity capacity;
+    for (const game::ObjectQueue* line : lines) {
+        if (line)
+            capacity.carPlaces += line->QueuLength;
+    }
+    if (!area)
+        return capacity;
+    for (const game::CarArea* space : area->CarAreas) {
+        ++capacity.carPlaces;
+        // The litter count is drawn below maxDirtyObjects.
+        if (space->ClearableArea)
+            capacity.litterPieces += std::max(space->ClearableArea->maxDirtyObjects - 1, 0);
+    }
+    return capacity;
+}
+
+// The pools start with all the road can hold, so a full site takes copies without making any.
+// Looks are drawn at random, so every look may have to stand in for every car. A car seats at
+// most one customer from each figure pool and keeps them while it lies in its pool (they go
+// back when it is next taken), so each figure pool covers every copy of every look.
+void BuildPools(const RoadBalance& road, const RoadCapacity& capacity) {
+    const std::int32_t cars = capacity.carPlaces + road.SpareCars;
+    std::int32_t carCopies = 0;
+    auto& carPool = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
+                        .AddComponent<corelib::SceneObjectPool>();
     const std::string product = SiteLayout::Current().Stores.empty()
                                     ? std::string()
                                     : SiteLayout::Current().Stores.front().Product;
     for (engine::ObjectTemplate& look : CarTemplates::Cars(road.CarSpeed, Item(product))) {
         std::string name = look.Name();
-        cars.AddPool(corelib::SceneObjectPool::Pool(std::move(name), std::move(look),
-                                                    road.CarsPerLook, true));
+        carPool.AddPool(
+            corelib::SceneObjectPool::Pool(std::move(name), std::move(look), cars, true));
+        carCopies += cars;
     }
-    const auto figures = [&road](std::string_view poolName, const char* figure, bool woman) {
+    const auto figures = [carCopies](std::string_view poolName, const char* figure, bool woman) {
         SceneObject::Create(std::string(poolName))
             .AddComponent<corelib::SceneObjectPool>()
             .AddPool(corelib::SceneObjectPool::Pool(figure, CarTemplates::Figure(figure, woman),
-                                                    road.CustomerPoolSize, true));
+                                                    carCopies, true));
     };
     figures(game::CarController::kManCustomerPoolName, "Man", false);
     figures(game::CarController::kWomanCustomerPoolName, "Woman", true);
@@ -205,7 +241,7 @@ void BuildPools(const RoadBalance& road) {
                                        root.AddComponent<corelib::PoolObject>();
                                        root.AddComponent<engine::MeshRenderer>(paper, white, false);
                                    }),
-            road.LitterPoolSize, true));
+            capacity.litterPieces, true));
 }
 
 std::shared_ptr<const engine::AnimatorController> BarrierController() {
@@ -300,10 +336,10 @@ game::StoreController* BuildStore(const RoadBalance& road) {
     return &store;
 }
 
-void BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
+game::CinemaArea* BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
     SceneObject* object = Find(kCinemaArea);
     if (!object)
-        return;
+        return nullptr;
     auto& area = object->AddComponent<game::CinemaArea>();
     area.UnlockableObject = &UnlockableOf(*object);
     area.MovieDuration = road.MovieDuration;
@@ -323,12 +359,14 @@ void BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
     }
     if (game::StoreController* store = BuildStore(road))
         area.Stores.push_back(store);
+    return &area;
 }
 
-void BuildCarWash(const RoadBalance& road, RoadStats& stats) {
+// Returns the wash's line.
+game::ObjectQueue* BuildCarWash(const RoadBalance& road, RoadStats& stats) {
     SceneObject* object = Find(kCarWashName);
     if (!object)
-        return;
+        return nullptr;
     engine::Node* washPoint = object->GetNode().Find("Wash Point");
     AddVenueLevels<game::CarWashVariant>(
         *object, road.CarWashCapacities.size(),
@@ -349,6 +387,7 @@ void BuildCarWash(const RoadBalance& road, RoadStats& stats) {
     // Soap is handed to the wash above its supply pad.
     if (wash.ItemTransferPoint)
         PadKit::MakePad(wash.ItemTransferPoint->Object(), PadKit::kGivePad, kGiveColor);
+    return wash.carQueue;
 }
 
 }  // namespace
@@ -357,10 +396,12 @@ void CustomerRoadBuilder::Build() {
     const RoadBalance& road = RoadBalance::Current();
     RoadStats& stats = SceneObject::Create("Road Stats").AddComponent<RoadStats>();
     BuildRoadGround(SiteLayout::Current());
-    BuildPools(road);
-    BuildSpawner(BuildBoxOffice(stats));
-    BuildCinemaArea(road, stats);
-    BuildCarWash(road, stats);
+    game::ObjectQueue* ticketLine = BuildBoxOffice(stats);
+    BuildSpawner(ticketLine);
+    const game::CinemaArea* area = BuildCinemaArea(road, stats);
+    game::ObjectQueue* washLine = BuildCarWash(road, stats);
+    // The pools are pre-warmed when the scene's components are created, after this build.
+    BuildPools(road, CapacityOf(area, {ticketLine, washLine}));
 }
 
 }  // namespace content

@@ -70,9 +70,7 @@ std::optional<RoadBalance> RoadBalance::Parse(std::string_view text, std::string
              ReadPositive(*table, "MovieDuration", road.MovieDuration, &reason) &&
              ReadInt(*table, "TipCount", 0, road.TipCount, &reason) &&
              ReadPositive(*table, "CarSpeed", road.CarSpeed, &reason) &&
-             ReadInt(*table, "CarsPerLook", 1, road.CarsPerLook, &reason) &&
-             ReadInt(*table, "CustomerPoolSize", 0, road.CustomerPoolSize, &reason) &&
-             ReadInt(*table, "LitterPoolSize", 0, road.LitterPoolSize, &reason) &&
+             ReadInt(*table, "SpareCars", 0, road.SpareCars, &reason) &&
              ReadCapacities(*table, "StoreCapacities", road.StoreCapacities, &reason) &&
              ReadCapacities(*table, "CarWashCapacities", road.CarWashCapacities, &reason);
     }

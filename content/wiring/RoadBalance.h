@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of the customer road, from the "Road" table of the balance file: the price and
-// length of a film, the tip ceiling, how fast cars drive, how many copies each pool starts
-// with and the capacities of the venues' levels. A missing or broken table logs one line and
+// length of a film, the tip ceiling, how fast cars drive, the spare cars the pools allow
+// for and the capacities of the venues' levels. A missing or broken table logs one line and
 // gives the defaults below, with which the road still runs.
 #include <cstdint>
 #include <optional>
@@ -17,10 +17,9 @@ public:
     float MovieDuration = 8.0f;
     std::int32_t TipCount = 10;
     float CarSpeed = 8.0f;
-    // Copies of each car look the car pool starts with (more are made on demand).
-    std::int32_t CarsPerLook = 3;
-    std::int32_t CustomerPoolSize = 8;
-    std::int32_t LitterPoolSize = 24;
+    // Cars that may be on the road at once beyond the places where cars wait or park (those
+    // driving out); the car and customer pools start with room for both.
+    std::int32_t SpareCars = 6;
     // Capacity of each built level, level 1 first; one variant per entry.
     std::vector<std::int32_t> StoreCapacities{6, 12};
     std::vector<std::int32_t> CarWashCapacities{5, 10};

@@ -55,6 +55,8 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Node* Child(int index) const { return children_[static_cast<size_t>(index)]; }
     const std::vector<Node*>& Children() const { return children_; }
+    // Makes room for `count` children, so parenting that many in play allocates nothing.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -35,6 +35,12 @@ void CarController::OnCreate() {
     if (auto* poolObject = GetComponent<corelib::PoolObject>())
         poolObject->OnSpawnEvent().Add([this] { Prepare(); });
     SetCarving(false);
+    // Seating on a copy's first visit must not allocate in play.
+    customers.reserve(Seats.size());
+    for (engine::Node* seat : Seats) {
+        if (seat)
+            seat->ReserveChildren(static_cast<size_t>(seat->ChildCount()) + 1);
+    }
 }
 
 void CarController::SetHasOrder(bool value) {

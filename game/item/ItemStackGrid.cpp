@@ -36,16 +36,22 @@ void ItemStackGrid::OnDestroyed() {
     std::erase_if(itemStackGrids, [this](const auto& entry) { return entry.second == this; });
 }
 
+std::int32_t ItemStackGrid::SlotCount() const {
+    const bool hasMesh = ItemType && ItemType->Mesh;
+    if (!hasMesh || Height <= 0)
+        return 0;
+    return Height * std::max(VerticalItemCount, 0) * std::max(HorizontalItemCount, 0);
+}
+
 void ItemStackGrid::CreateGrid() {
     slots.clear();
-    const engine::Mesh* mesh = ItemType ? ItemType->Mesh.get() : nullptr;
-    if (!mesh || Height <= 0)
+    const std::int32_t count = SlotCount();
+    if (count == 0)
         return;
-    const engine::Vec3 cell = mesh->LocalBounds().Size() + Space;
+    const engine::Vec3 cell = ItemType->Mesh->LocalBounds().Size() + Space;
     const std::int32_t rows = std::max(VerticalItemCount, 0);
     const std::int32_t columns = std::max(HorizontalItemCount, 0);
-    slots.reserve(static_cast<std::size_t>(Height) * static_cast<std::size_t>(rows) *
-                  static_cast<std::size_t>(columns));
+    slots.reserve(static_cast<std::size_t>(count));
     const float firstZ = cell.z * static_cast<float>(rows) * 0.5f - cell.z * 0.5f;
     const float firstX = cell.x * static_cast<float>(columns) * 0.5f - cell.x * 0.5f;
     for (std::int32_t layer = 0; layer < Height; ++layer) {

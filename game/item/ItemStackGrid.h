@@ -63,6 +63,9 @@ public:
     // over, flying ones included.
     ItemStackGridData& Data() { return *data; }
     const std::vector<GridSlot>& Slots() const { return slots; }
+    // The slots the layout fields make room for (the pieces the grid can show at once); known
+    // before the grid is created, so pools can be sized from the scene's grids.
+    std::int32_t SlotCount() const;
     // The first empty slot in layout order, or null.
     GridSlot* GetAvailableSlot();
 

@@ -1,8 +1,6 @@
 // The customer road on the real scene "Game", headless: a test fill stands in for whoever works
-// the box office's ticket point, and unlock points of the test build what a new game has
-// built when the site's own points are not wired yet.
+// the box office's ticket point.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,15 +10,20 @@
 #include "content/wiring/CustomerRoadBuilder.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
+#include "corelib/pooling/SceneObjectPool.h"
 #include "game/data/GameDataController.h"
 #include "game/item/ItemStackGrid.h"
+#include "game/item/ItemType.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
+#include "game/world/GameController.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "tests/game/support/ScopedServices.h"
@@ -37,23 +40,22 @@ protected:
         world.Run(1.6);
     }
 
-    // What a new game has built: Cinema Area 1 and its first space, unless a point built them.
-    void BuildStartingState() {
-        game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
-        ASSERT_NE(area, nullptr);
-        ASSERT_FALSE(area->CarAreas.empty());
-        Build(*area->UnlockableObject, "Test Cinema Area 1");
-        Build(*area->CarAreas.front()->UnlockableObject, "Test Space 1.1");
-    }
-
-    void Build(game::UnlockableObject& object, const std::string& key) {
-        if (object.IsUnlock())
-            return;
-        auto& point = engine::SceneObject::Create(key).AddComponent<game::UnlockPoint>();
-        point.Key = key;
+    // Builds everything the site can build, each by a test point of its own.
+    void BuildEverything() {
+        std::vector<game::UnlockableObject*> objects;
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+            root->Object().GetComponentsInChildren(objects, true);
+        for (game::UnlockableObject* object : objects) {
+            if (object->IsUnlock())
+                continue;
+            auto& point = engine::SceneObject::Create("Test " + object->Object().Name())
+                              .AddComponent<game::UnlockPoint>();
+            point.Key = point.Object().Name();
+            world.Step();
+            point.PointData().LevelIndex = 1;
+            object->Init(point);
+        }
         world.Step();
-        point.PointData().LevelIndex = 1;
-        object.Init(point);
     }
 
     // Runs `seconds`, filling the ticket point whenever it is open.
@@ -107,7 +109,6 @@ TEST_F(CustomerRoadTest, TheSceneHoldsTheRoadsLogicAtItsPlaces) {
 }
 
 TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccountedFor) {
-    BuildStartingState();
     const std::int64_t bagBefore =
         game::GameDataController::Instance()->Data().BagData.FindItem("money")->ItemCount();
     const std::int64_t gridsBefore = MoneyOnCarGrids();
@@ -133,6 +134,22 @@ TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccoun
     EXPECT_EQ(summary["ticketsSold"], counts.ticketsSold);
     EXPECT_EQ(summary["carsLeft"], counts.carsLeft);
     EXPECT_EQ(summary["moneyPaidByCars"], counts.moneyPaidByCars);
+}
+
+TEST_F(CustomerRoadTest, EveryMoneyPileFilledUpTakesPiecesTheItemPoolStartedWith) {
+    corelib::SceneObjectPool::Pool* money =
+        game::GameController::Instance()->itemPool->GetPool(game::ItemType::kMoney);
+    ASSERT_NE(money, nullptr);
+    const std::int32_t copies = money->InstanceCount;
+    BuildEverything();
+    int slots = 0;
+    for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids()) {
+        grid->Create(grid->SlotCount(), grid->SlotCount());
+        slots += grid->SlotCount();
+    }
+    EXPECT_GE(slots, 9 * 30) << "the box office, the car wash, six spaces and the start money";
+    EXPECT_EQ(money->InstanceCount, copies) << "the pool made pieces in play";
+    EXPECT_GT(money->StoredCount(), 0) << "loose pieces are left for flights";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The scene "Game" as a player meets it, driven only through the movement stick's external
 // direction (as the keys steer it): the avatar walks to the first money, picks it up, and pays
-// it into the first parking space's unlock point; and standing on the box office's ticket pad
-// in a new game, it sells a ticket to the first car, which then parks in the built space.
+// it into the first parking space's unlock point; and in a new game it serves a car's whole
+// visit: it sells the ticket standing on the box office's pad, clears the litter the car
+// leaves and collects what the car paid, with every unit of money accounted for all along.
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "content/GameScene.h"
 #include "content/SceneCatalog.h"
 #include "content/wiring/PadKit.h"
+#include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
 #include "content/wiring/UpgradeTables.h"
 #include "corelib/save/SaveStore.h"
@@ -22,14 +25,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/character/CharacterController.h"
+#include "game/character/CharacterItemCollector.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CinemaArea.h"
+#include "game/cinema/ClearableArea.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldData.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/ItemObject.h"
+#include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
 #include "game/points/StopPoint.h"
+#include "game/points/TimeProggressPoint.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
@@ -70,7 +79,11 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         const int frames =
             static_cast<int>(std::ceil(seconds / engine::testing::TestWorld::kFrameTime));
-        for (int i = 0; i < frames && !done(); ++i) world.Step();
+        for (int i = 0; i < frames && !done(); ++i) {
+            world.Step();
+            if (afterFrame)
+                afterFrame();
+        }
         return done();
     }
 
@@ -126,6 +139,29 @@ protected:
             .ItemCount();
     }
 
+    // Money the player has or can pick up: the bag, every pile's record (which counts pieces
+    // flying onto it from their start) and the pieces flying to the avatar (booked on arrival).
+    static std::int64_t MoneyKept() {
+        std::int64_t total = Money();
+        for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids()) {
+            if (grid->ItemType && grid->ItemType->ItemName == game::ItemType::kMoney)
+                total += grid->Data().ItemCount;
+        }
+        const game::IItemReceiver* avatar =
+            game::CharacterController::Instance()->GetComponentInChildren<game::CharacterItemCollector>();
+        std::vector<game::ItemObject*> pieces;
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+            root->Object().GetComponentsInChildren(pieces);
+        for (const game::ItemObject* piece : pieces) {
+            if (piece->IsLerping() && piece->Receiver() == avatar && piece->ItemType &&
+                piece->ItemType->ItemName == game::ItemType::kMoney)
+                total += piece->Count;
+        }
+        return total;
+    }
+
+    // Runs after every frame of RunUntil.
+    std::function<void()> afterFrame;
     game::testing::ScopedServices services;
     game::testing::ScopedAudio audio;
     engine::testing::TestWorld world{false};
@@ -233,6 +269,64 @@ TEST_F(GameplayScenarioTest, StandingOnTheTicketPadSellsATicketAndTheCarParks) {
     ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold >= 1; }, 60.0))
         << "cars " << stats.Totals().carsSpawned;
     ASSERT_TRUE(RunUntil([&] { return parked; }, 60.0)) << "the car with a ticket parks";
+}
+
+TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsKept) {
+    LoadGame();
+    engine::SceneObject* sell = Part("Box Office", "Sell Point");
+    engine::SceneObject* spaceObject = Part("Cinema Area 1", "Spaces/Space 1.1");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_NE(spaceObject, nullptr);
+    game::CarArea& space = *spaceObject->GetComponent<game::CarArea>();
+    game::ClearableArea& litter = *space.ClearableArea;
+    game::ItemStackGrid& spacePile = *space.ItemStackGrid;
+    game::ItemStackGrid& officePile = *game::ItemStackGrid::GetItemStackGrid("Box Office Money");
+    game::ItemStackGrid& startMoney = *game::ItemStackGrid::GetItemStackGrid("Start Money");
+    const RoadStats& stats = *RoadStats::Instance();
+    bool parked = false;
+    space.OnCarArrivedEvent.Add([&parked] { parked = true; });
+
+    // Cars pay only onto piles and only the avatar takes from them: nothing appears or vanishes.
+    const std::int64_t kept = MoneyKept();
+    double firstLoss = -1.0;
+    std::int64_t lossSeen = 0;
+    afterFrame = [&] {
+        const std::int64_t expected = kept + stats.Totals().moneyPaidByCars;
+        if (firstLoss < 0.0 && MoneyKept() != expected) {
+            firstLoss = engine::Time::GameTime();
+            lossSeen = MoneyKept() - expected;
+        }
+    };
+
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold == 1; }, 60.0))
+        << "cars " << stats.Totals().carsSpawned;
+    ASSERT_TRUE(RunUntil([&] { return parked; }, 60.0)) << "the car drives to its space";
+    ASSERT_TRUE(RunUntil([&] { return litter.IsDirty(); }, 30.0)) << "the film ends";
+    ASSERT_TRUE(RunUntil([&] { return space.Car() == nullptr; }, 10.0)) << "the car drives off";
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().carsLeft == 1; }, 30.0))
+        << "the car reaches the exit";
+    EXPECT_GT(spacePile.Data().ItemCount, 0) << "a tip lies on the space's pile";
+    EXPECT_EQ(stats.Totals().ticketsSold, 1) << "no space for a second car";
+
+    ASSERT_TRUE(WalkTo(litter.TimeProggressPoint()->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return !litter.IsDirty(); }, 20.0)) << "standing clears it";
+
+    for (game::ItemStackGrid* pile : {&spacePile, &officePile}) {
+        ASSERT_TRUE(WalkTo(pile->GetNode().Position())) << pile->Key;
+        ASSERT_TRUE(RunUntil([&] { return pile->Data().ItemCount == 0; }, 10.0))
+            << pile->Key << " still holds " << pile->Data().ItemCount;
+    }
+    // All but the untouched start money is now in the bag.
+    const std::int64_t startPile = startMoney.Data().ItemCount;
+    ASSERT_TRUE(RunUntil(
+        [&] { return Money() == kept - startPile + stats.Totals().moneyPaidByCars; }, 5.0))
+        << "the last pieces land in the bag";
+
+    EXPECT_GE(stats.Totals().moneyPaidByCars, RoadBalance::Current().TicketPrice + 1)
+        << "the ticket and a tip";
+    EXPECT_LT(firstLoss, 0.0) << "money kept drifted by " << lossSeen << " at " << firstLoss
+                              << " s";
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
