@@ -104,14 +104,14 @@ void AddFillPad(game::TimeProggressPoint& point) {
         &PadKit::MakePad(point.Object(), PadKit::kFillPad, kFillColor).GetNode();
 }
 
-game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key, RoadStats& stats) {
+game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key) {
     auto& grid = object.AddComponent<game::ItemStackGrid>();
     grid.Key = std::move(key);
     grid.ItemType = Item(game::ItemType::kMoney);
     grid.VerticalItemCount = kGridRows;
     grid.HorizontalItemCount = kGridColumns;
     grid.Height = kGridLayers;
-    stats.WatchGrid(grid);
+    RoadStats::WatchGrid(grid);
     return grid;
 }
 
@@ -259,14 +259,14 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
     return controller;
 }
 
-game::ObjectQueue* BuildBoxOffice(RoadStats& stats) {
+game::ObjectQueue* BuildBoxOffice() {
     SceneObject* object = Find(kBoxOfficeName);
     if (!object)
         return nullptr;
     object->AddComponent<engine::Animator>(BarrierController());
     auto& office = object->AddComponent<game::CarBoxOffice>();
     if (SceneObject* grid = Find(std::string(kBoxOfficeName) + "/Money Grid"))
-        office.ItemStackGrid = &AddMoneyGrid(*grid, "Box Office Money", stats);
+        office.ItemStackGrid = &AddMoneyGrid(*grid, "Box Office Money");
     if (SceneObject* sell = Find(std::string(kBoxOfficeName) + "/Sell Point")) {
         auto& point = sell->AddComponent<game::TimeProggressPoint>();
         office.TimeProggressPoint = &point;
@@ -282,12 +282,12 @@ void BuildSpawner(game::ObjectQueue* line) {
         spawner->AddComponent<game::CarSpawner>().Queues.push_back(line);
 }
 
-game::CarArea* BuildSpace(SceneObject& object, const std::string& name, RoadStats& stats) {
+game::CarArea* BuildSpace(SceneObject& object, const std::string& name) {
     auto& space = object.AddComponent<game::CarArea>();
     space.UnlockableObject = &UnlockableOf(object);
     space.OrderPoint = &object.GetNode();
     if (engine::Node* grid = object.GetNode().Find("Money Grid"))
-        space.ItemStackGrid = &AddMoneyGrid(grid->Object(), name + " Money", stats);
+        space.ItemStackGrid = &AddMoneyGrid(grid->Object(), name + " Money");
     const engine::Vec2 size = SiteLayout::Current().SpaceSize;
 
     SceneObject& litter = SceneObject::Create("Litter", &object.GetNode());
@@ -336,7 +336,7 @@ game::StoreController* BuildStore(const RoadBalance& road) {
     return &store;
 }
 
-game::CinemaArea* BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
+game::CinemaArea* BuildCinemaArea(const RoadBalance& road) {
     SceneObject* object = Find(kCinemaArea);
     if (!object)
         return nullptr;
@@ -355,7 +355,7 @@ game::CinemaArea* BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
         engine::Node* node = object->GetNode().Find("Spaces/" + name);
         if (!node)
             break;
-        area.CarAreas.push_back(BuildSpace(node->Object(), name, stats));
+        area.CarAreas.push_back(BuildSpace(node->Object(), name));
     }
     if (game::StoreController* store = BuildStore(road))
         area.Stores.push_back(store);
@@ -363,7 +363,7 @@ game::CinemaArea* BuildCinemaArea(const RoadBalance& road, RoadStats& stats) {
 }
 
 // Returns the wash's line.
-game::ObjectQueue* BuildCarWash(const RoadBalance& road, RoadStats& stats) {
+game::ObjectQueue* BuildCarWash(const RoadBalance& road) {
     SceneObject* object = Find(kCarWashName);
     if (!object)
         return nullptr;
@@ -382,7 +382,7 @@ game::ObjectQueue* BuildCarWash(const RoadBalance& road, RoadStats& stats) {
     wash.InItem = Item("soap");
     wash.carQueue = AddLine(kCarWashName);
     if (engine::Node* grid = object->GetNode().Find("Money Grid"))
-        wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money", stats);
+        wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money");
     wash.ItemTransferPoint = object->GetNode().Find("Supply Point");
     // Soap is handed to the wash above its supply pad.
     if (wash.ItemTransferPoint)
@@ -394,12 +394,12 @@ game::ObjectQueue* BuildCarWash(const RoadBalance& road, RoadStats& stats) {
 
 void CustomerRoadBuilder::Build() {
     const RoadBalance& road = RoadBalance::Current();
-    RoadStats& stats = SceneObject::Create("Road Stats").AddComponent<RoadStats>();
+    SceneObject::Create("Road Stats").AddComponent<RoadStats>();
     BuildRoadGround(SiteLayout::Current());
-    game::ObjectQueue* ticketLine = BuildBoxOffice(stats);
+    game::ObjectQueue* ticketLine = BuildBoxOffice();
     BuildSpawner(ticketLine);
-    const game::CinemaArea* area = BuildCinemaArea(road, stats);
-    game::ObjectQueue* washLine = BuildCarWash(road, stats);
+    const game::CinemaArea* area = BuildCinemaArea(road);
+    game::ObjectQueue* washLine = BuildCarWash(road);
     // The pools are pre-warmed when the scene's components are created, after this build.
     BuildPools(road, CapacityOf(area, {ticketLine, washLine}));
 }

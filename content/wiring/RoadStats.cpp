@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corelib/pooling/PoolObject.h"
+#include "game/item/ItemObject.h"
 
 namespace content {
 
@@ -28,7 +29,10 @@ void RoadStats::Watch(game::CarController& car) {
 }
 
 void RoadStats::WatchGrid(game::ItemStackGrid& grid) {
-    grids.push_back({engine::Handle<game::ItemStackGrid>(&grid), -1});
+    grid.OnItemReceivedEvent.Add([](const game::ItemObject& piece) {
+        if (instance)
+            instance->counts.moneyPaidByCars += piece.Count;
+    });
 }
 
 void RoadStats::OnCreate() {
@@ -61,7 +65,6 @@ void RoadStats::OnLateFrame() {
     CountTickets();
     CountSnacks();
     CountWashes();
-    CountMoney();
 }
 
 void RoadStats::CountTickets() {
@@ -96,18 +99,6 @@ void RoadStats::CountWashes() {
     if (lastWashStatus == Status::WaitWash && status != Status::WaitWash)
         ++counts.carsWashed;
     lastWashStatus = status;
-}
-
-void RoadStats::CountMoney() {
-    for (Grid& entry : grids) {
-        game::ItemStackGrid* grid = entry.grid.Get();
-        if (!grid)
-            continue;
-        const std::int64_t count = grid->Data().ItemCount;
-        if (entry.lastCount >= 0 && count > entry.lastCount)
-            counts.moneyPaidByCars += count - entry.lastCount;
-        entry.lastCount = count;
-    }
 }
 
 }  // namespace content

@@ -4,17 +4,14 @@
 // pool (spawned, left), box offices entering their Open state (a ticket sold), cars whose
 // snack has arrived, washes ending, and the money piles that cars pay onto.
 //
-// Money paid by cars is the sum of every rise of a watched pile's record (a flight counts
-// from its start, as the pile reserves it). Only the avatar and workers take money off those
-// piles, and a take shrinks the record, so a rise and a take of the same pile in the same
-// frame partly hide each other; over a run the two rarely meet.
+// Money paid by cars is the sum of the units of every piece flying onto a watched pile, counted
+// as the flight starts (when the pile's record takes them in).
 //
 // One live instance (Instance); the polling runs after every frame's own work.
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "game/car/CarController.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/item/ItemStackGrid.h"
@@ -39,8 +36,8 @@ public:
     // once per car copy, when its template builds it.
     static void Watch(game::CarController& car);
 
-    // A pile cars pay onto; its record's rises count as money paid from now on.
-    void WatchGrid(game::ItemStackGrid& grid);
+    // A pile cars pay onto: what flies onto it counts as money paid, for the live counter.
+    static void WatchGrid(game::ItemStackGrid& grid);
 
     const Counts& Totals() const { return counts; }
 
@@ -53,12 +50,6 @@ private:
         game::CarController* car;
         bool snackCounted;
     };
-    struct Grid {
-        engine::Handle<game::ItemStackGrid> grid;
-        // Unknown (-1) until the first poll: the pile binds its saved record when it is
-        // created, and what it held then was not paid in this run.
-        std::int64_t lastCount;
-    };
     struct Office {
         const game::CarBoxOffice* office;
         game::CarBoxOffice::State lastState;
@@ -69,13 +60,11 @@ private:
     void CountTickets();
     void CountSnacks();
     void CountWashes();
-    void CountMoney();
 
     static inline RoadStats* instance = nullptr;
 
     Counts counts;
     std::vector<Car> activeCars;
-    std::vector<Grid> grids;
     std::vector<Office> offices;
     game::CarWashController::Status lastWashStatus = game::CarWashController::Status::None;
 };

@@ -171,6 +171,7 @@ void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
         // Full: the units stay, spread over the pieces already lying; the object goes home.
         item.AutoRemove = true;
     }
+    OnItemReceivedEvent.Invoke(item);
 }
 
 void ItemStackGrid::OnItemReceivedEnd(game::ItemObject& item) {

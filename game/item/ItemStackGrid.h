@@ -59,6 +59,9 @@ public:
     // Gap between neighbouring slots along x, y and z.
     engine::Vec3 Space{0.0f};
 
+    // Raised as a piece starts flying onto the grid, once its units are in the record.
+    engine::Event<game::ItemObject&> OnItemReceivedEvent;
+
     // The saved record (shared with the world record): units held and pieces they are spread
     // over, flying ones included.
     ItemStackGridData& Data() { return *data; }

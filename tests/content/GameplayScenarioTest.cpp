@@ -255,22 +255,6 @@ TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
     }
 }
 
-TEST_F(GameplayScenarioTest, StandingOnTheTicketPadSellsATicketAndTheCarParks) {
-    LoadGame();
-    engine::SceneObject* sell = Part("Box Office", "Sell Point");
-    engine::SceneObject* space = Part("Cinema Area 1", "Spaces/Space 1.1");
-    ASSERT_NE(sell, nullptr);
-    ASSERT_NE(space, nullptr);
-    bool parked = false;
-    space->GetComponent<game::CarArea>()->OnCarArrivedEvent.Add([&parked] { parked = true; });
-    const RoadStats& stats = *RoadStats::Instance();
-
-    ASSERT_TRUE(WalkTo(sell->GetNode().Position())) << "the ticket pad is reachable";
-    ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold >= 1; }, 60.0))
-        << "cars " << stats.Totals().carsSpawned;
-    ASSERT_TRUE(RunUntil([&] { return parked; }, 60.0)) << "the car with a ticket parks";
-}
-
 TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsKept) {
     LoadGame();
     engine::SceneObject* sell = Part("Box Office", "Sell Point");
@@ -298,7 +282,7 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
         }
     };
 
-    ASSERT_TRUE(WalkTo(sell->GetNode().Position()));
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position())) << "the ticket pad is reachable";
     ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold == 1; }, 60.0))
         << "cars " << stats.Totals().carsSpawned;
     ASSERT_TRUE(RunUntil([&] { return parked; }, 60.0)) << "the car drives to its space";
