@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 uint32_t nextSerial = 1;
+// Sounds heard at once at the most; the device's sources beyond these stay free.
+constexpr int kChannels = 32;
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
@@ -23,9 +25,21 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
 }
 
 OpenAlAudioBackend::OpenAlAudioBackend(void* device, void* context)
-    : device_(device), context_(context), serial_(nextSerial++) {}
+    : device_(device), context_(context), serial_(nextSerial++) {
+    channels_.reserve(kChannels);
+    for (int i = 0; i < kChannels; ++i) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR) break;
+        channels_.push_back(Channel{source});
+    }
+}
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
+    for (const Channel& channel : channels_) {
+        ALuint source = channel.source;
+        alDeleteSources(1, &source);
+    }
     if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -33,14 +47,59 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
 }
 
 uint32_t OpenAlAudioBackend::CreateVoice() {
-    ALuint source = 0;
-    alGenSources(1, &source);
-    return alGetError() == AL_NO_ERROR ? source : 0;
+    if (channels_.empty()) return 0;
+    if (!freeVoices_.empty()) {
+        const uint32_t voice = freeVoices_.back();
+        freeVoices_.pop_back();
+        return voice;
+    }
+    voiceChannel_.push_back(0);
+    return static_cast<uint32_t>(voiceChannel_.size());
 }
 
 void OpenAlAudioBackend::DestroyVoice(uint32_t voice) {
-    ALuint source = voice;
-    if (voice) alDeleteSources(1, &source);
+    if (voice == 0 || voice > voiceChannel_.size()) return;
+    if (Channel* channel = ChannelOf(voice)) {
+        alSourceStop(channel->source);
+        channel->owner = 0;
+    }
+    voiceChannel_[voice - 1] = 0;
+    freeVoices_.push_back(voice);
+}
+
+OpenAlAudioBackend::Channel* OpenAlAudioBackend::ChannelOf(uint32_t voice) {
+    if (voice == 0 || voice > voiceChannel_.size()) return nullptr;
+    const uint32_t index = voiceChannel_[voice - 1];
+    if (index == 0 || channels_[index - 1].owner != voice) return nullptr;
+    return &channels_[index - 1];
+}
+
+const OpenAlAudioBackend::Channel* OpenAlAudioBackend::ChannelOf(uint32_t voice) const {
+    return const_cast<OpenAlAudioBackend*>(this)->ChannelOf(voice);
+}
+
+bool OpenAlAudioBackend::IsBusy(const Channel& channel) const {
+    if (channel.owner == 0) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+OpenAlAudioBackend::Channel* OpenAlAudioBackend::TakeChannel(uint32_t voice) {
+    Channel* chosen = ChannelOf(voice);
+    for (size_t i = 0; !chosen && i < channels_.size(); ++i) {
+        if (!IsBusy(channels_[i])) chosen = &channels_[i];
+    }
+    if (!chosen) {
+        for (Channel& channel : channels_) {
+            if (!channel.loop && (!chosen || channel.startedAt < chosen->startedAt))
+                chosen = &channel;
+        }
+    }
+    if (!chosen) return nullptr;  // every channel loops
+    chosen->owner = voice;
+    voiceChannel_[voice - 1] = static_cast<uint32_t>(chosen - channels_.data()) + 1;
+    return chosen;
 }
 
 uint32_t OpenAlAudioBackend::BufferOf(const AudioClip& clip) {
@@ -57,32 +116,35 @@ uint32_t OpenAlAudioBackend::BufferOf(const AudioClip& clip) {
 
 void OpenAlAudioBackend::Play(uint32_t voice, const AudioClip& clip, float pitch, float gain, bool loop) {
     const uint32_t buffer = BufferOf(clip);
-    if (!voice || !buffer) return;
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(voice, AL_PITCH, pitch);
-    alSourcef(voice, AL_GAIN, gain);
-    alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcePlay(voice);
+    if (voice == 0 || voice > voiceChannel_.size() || !buffer) return;
+    Channel* channel = TakeChannel(voice);
+    if (!channel) return;
+    channel->loop = loop;
+    channel->startedAt = ++plays_;
+    const ALuint source = channel->source;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcef(source, AL_GAIN, gain);
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcePlay(source);
 }
 
 void OpenAlAudioBackend::Stop(uint32_t voice) {
-    if (voice) alSourceStop(voice);
+    if (Channel* channel = ChannelOf(voice)) alSourceStop(channel->source);
 }
 
 void OpenAlAudioBackend::SetPitch(uint32_t voice, float pitch) {
-    if (voice) alSourcef(voice, AL_PITCH, pitch);
+    if (Channel* channel = ChannelOf(voice)) alSourcef(channel->source, AL_PITCH, pitch);
 }
 
 void OpenAlAudioBackend::SetGain(uint32_t voice, float gain) {
-    if (voice) alSourcef(voice, AL_GAIN, gain);
+    if (Channel* channel = ChannelOf(voice)) alSourcef(channel->source, AL_GAIN, gain);
 }
 
 bool OpenAlAudioBackend::IsPlaying(uint32_t voice) const {
-    if (!voice) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    const Channel* channel = ChannelOf(voice);
+    return channel && IsBusy(*channel);
 }
 
 void OpenAlAudioBackend::SetListenerGain(float gain) { alListenerf(AL_GAIN, gain); }

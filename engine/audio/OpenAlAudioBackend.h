@@ -1,6 +1,12 @@
 #pragma once
 // Sound through OpenAL. Open() returns null when no playback device can be
 // opened (servers without sound hardware), so callers fall back to silence.
+//
+// A device has few sources (OpenAL Soft: 256), far fewer than the sources of a
+// scene full of pooled pieces, so voices are handed out freely and share a
+// fixed set of channels: a voice takes a channel when it plays, keeping the
+// one it had while nobody else took it; with every channel busy, the one-shot
+// that started first is cut off (looping voices keep theirs).
 #include <memory>
 #include <vector>
 
@@ -26,12 +32,32 @@ public:
     uint32_t Serial() const override { return serial_; }
 
 private:
+    struct Channel {
+        uint32_t source = 0;
+        // The voice it plays for, or 0.
+        uint32_t owner = 0;
+        bool loop = false;
+        // Order of the latest Play, to find the oldest one-shot.
+        uint64_t startedAt = 0;
+    };
+
     OpenAlAudioBackend(void* device, void* context);
     uint32_t BufferOf(const AudioClip& clip);
+    // The channel voice plays on, or null when it has none now.
+    Channel* ChannelOf(uint32_t voice);
+    const Channel* ChannelOf(uint32_t voice) const;
+    // A channel for voice to play on: its own, a quiet one, or the oldest one-shot's.
+    Channel* TakeChannel(uint32_t voice);
+    bool IsBusy(const Channel& channel) const;
 
     void* device_;
     void* context_;
     std::vector<uint32_t> buffers_;
+    std::vector<Channel> channels_;
+    // Per voice id - 1: the index of its channel + 1, or 0 (voices are never 0).
+    std::vector<uint32_t> voiceChannel_;
+    std::vector<uint32_t> freeVoices_;
+    uint64_t plays_ = 0;
     uint32_t serial_;
 };
 

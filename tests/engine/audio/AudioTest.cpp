@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -88,10 +89,15 @@ TEST_F(AudioSourceTest, ListenerVolumeIsClampedAndReachesTheBackend) {
     EXPECT_EQ(silent.ListenerGain(), 1.0f);
 }
 
-TEST(OpenAlAudioBackendTest, NullDevicePlaysThroughTheRealCodePath) {
+std::unique_ptr<OpenAlAudioBackend> OpenNullDevice() {
     setenv("ALSOFT_DRIVERS", "null", 1);
     std::unique_ptr<OpenAlAudioBackend> backend = OpenAlAudioBackend::Open();
     unsetenv("ALSOFT_DRIVERS");
+    return backend;
+}
+
+TEST(OpenAlAudioBackendTest, NullDevicePlaysThroughTheRealCodePath) {
+    std::unique_ptr<OpenAlAudioBackend> backend = OpenNullDevice();
     if (!backend) GTEST_SKIP() << "OpenAL's null device is not available here";
     const AudioClip loop = ClipSynth::MusicLoop();
     const uint32_t voice = backend->CreateVoice();
@@ -101,6 +107,30 @@ TEST(OpenAlAudioBackendTest, NullDevicePlaysThroughTheRealCodePath) {
     backend->Stop(voice);
     EXPECT_FALSE(backend->IsPlaying(voice));
     backend->DestroyVoice(voice);
+}
+
+// The device has 256 sources; a scene has more sounding objects than that.
+TEST(OpenAlAudioBackendTest, MoreVoicesThanTheDeviceHasSourcesShareChannels) {
+    std::unique_ptr<OpenAlAudioBackend> backend = OpenNullDevice();
+    if (!backend) GTEST_SKIP() << "OpenAL's null device is not available here";
+    const AudioClip clip = ClipSynth::MusicLoop();
+    const uint32_t music = backend->CreateVoice();
+    backend->Play(music, clip, 1.0f, 1.0f, true);
+    std::vector<uint32_t> shots;
+    for (int i = 0; i < 300; ++i) {
+        shots.push_back(backend->CreateVoice());
+        ASSERT_NE(shots.back(), 0u) << "voice " << i;
+        backend->Play(shots.back(), clip, 1.0f, 1.0f, false);
+        ASSERT_TRUE(backend->IsPlaying(shots.back())) << "voice " << i << " is heard";
+    }
+    EXPECT_TRUE(backend->IsPlaying(music)) << "a loop is never cut off";
+    EXPECT_FALSE(backend->IsPlaying(shots.front())) << "the oldest one-shot gave way";
+    backend->Stop(shots.front());
+    EXPECT_TRUE(backend->IsPlaying(shots.back())) << "a voice cut off stops nobody else";
+    backend->Play(shots.front(), clip, 1.0f, 1.0f, false);
+    EXPECT_TRUE(backend->IsPlaying(shots.front())) << "it plays again when asked";
+    for (uint32_t shot : shots) backend->DestroyVoice(shot);
+    EXPECT_TRUE(backend->IsPlaying(music));
 }
 
 }  // namespace
