@@ -1,24 +1,30 @@
-// The whole site's logic on the scene "Game", headless: every parking space of Cinema Area 1
-// built, the ticket point and the cleaning points worked as soon as they open (standing in for
-// the avatar), so the box office's line stays full and the spaces stay occupied. Nobody picks
-// money up, so the piles start full, as they end up on such a site. Measures the time of one
-// frame and the heap allocations per frame after a warm-up.
+// The whole site's logic on the scene "Game", headless: everything built, the ticket point and
+// the cleaning points worked as soon as they open and the car wash kept in soap (standing in
+// for the avatar), so the lines stay full and the spaces stay occupied. Nobody brings snacks,
+// so orders lapse. Nobody picks money up, so the piles start full, as they end up on such a
+// site. Measures the time of one frame and the heap allocations per frame after a warm-up.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/support/HeapCounter.h"
 #include "content/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
 #include "game/cinema/ClearableArea.h"
+#include "game/data/IntData.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
+#include "game/store/CarWashController.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "tests/game/support/ScopedServices.h"
@@ -27,6 +33,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Soap handed to the car wash whenever it runs out.
+constexpr std::int32_t kSoap = 5;
 
 class Site {
 public:
@@ -34,17 +42,22 @@ public:
         content::SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         world.Run(1.6);
-        // A new game has the area and its first space; the bench builds the rest.
-        game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
-        for (game::CarArea* space : area->CarAreas)
-            Build(*space->UnlockableObject, "Bench " + space->Object().Name());
+        std::vector<game::UnlockableObject*> objects;
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+            root->Object().GetComponentsInChildren(objects, true);
+        for (game::UnlockableObject* object : objects)
+            Build(*object, "Bench " + object->Object().Name());
+        world.Step();
         for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
             grid->Create(grid->SlotCount(), grid->SlotCount());
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
+        wash = game::CarWashController::Instance();
     }
 
     // One frame, with the ticket and cleaning points worked the moment they are open.
     void Frame() {
+        if (wash && wash->Data() && wash->Data()->Value == 0)
+            wash->Data()->Value = kSoap;
         if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
             office->TimeProggressPoint->Fill(kFrame, false);
         for (game::ClearableArea* litter : game::ClearableArea::ClearableAreas()) {
@@ -68,6 +81,7 @@ private:
     game::testing::ScopedServices services;
     engine::testing::TestWorld world{false};
     game::CarBoxOffice* office = nullptr;
+    game::CarWashController* wash = nullptr;
 };
 
 void BM_SiteFrame(benchmark::State& state) {
@@ -85,6 +99,7 @@ void BM_SiteFrame(benchmark::State& state) {
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
     state.counters["tickets_sold"] = static_cast<double>(counts.ticketsSold);
     state.counters["cars_left"] = static_cast<double>(counts.carsLeft);
+    state.counters["cars_washed"] = static_cast<double>(counts.carsWashed);
 }
 BENCHMARK(BM_SiteFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 

@@ -381,6 +381,9 @@ game::ObjectQueue* BuildCarWash(const RoadBalance& road) {
     wash.Key = kCarWashName;
     wash.InItem = Item("soap");
     wash.carQueue = AddLine(kCarWashName);
+    // The wash serves from its first built level on and takes each level's settings.
+    object->GetComponent<game::UnlockableObject>()->OnChangedVariant.Add(
+        [&wash](game::UnlockableObjectVariant& variant) { wash.OnChangdVariant(variant); });
     if (engine::Node* grid = object->GetNode().Find("Money Grid"))
         wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money");
     wash.ItemTransferPoint = object->GetNode().Find("Supply Point");

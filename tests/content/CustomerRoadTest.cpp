@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/GameScene.h"
 #include "content/SceneCatalog.h"
 #include "content/SimSummary.h"
 #include "content/wiring/CustomerRoadBuilder.h"
@@ -18,11 +19,15 @@
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
 #include "corelib/pooling/SceneObjectPool.h"
+#include "corelib/save/SaveStore.h"
 #include "game/data/GameDataController.h"
+#include "game/data/IntData.h"
+#include "game/data/WorldData.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
+#include "game/store/CarWashController.h"
 #include "game/world/GameController.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
@@ -134,6 +139,43 @@ TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccoun
     EXPECT_EQ(summary["ticketsSold"], counts.ticketsSold);
     EXPECT_EQ(summary["carsLeft"], counts.carsLeft);
     EXPECT_EQ(summary["moneyPaidByCars"], counts.moneyPaidByCars);
+}
+
+TEST_F(CustomerRoadTest, ABuiltCarWashWithSoapWashesCarsOnTheirWayOut) {
+    BuildEverything();
+    game::CarWashController* wash = game::CarWashController::Instance();
+    ASSERT_NE(wash, nullptr);
+    ASSERT_TRUE(wash->IsAvailable());
+    EXPECT_EQ(wash->CurrentStatus(), game::CarWashController::Status::WaitCarQueue)
+        << "building it starts its service";
+    ASSERT_NE(wash->Data(), nullptr);
+    wash->Data()->Value = 2;
+
+    RunFillingTicketPoint(90.0);
+
+    const RoadStats::Counts& counts = RoadStats::Instance()->Totals();
+    EXPECT_EQ(counts.carsWashed, 2) << "one unit of soap a car";
+    EXPECT_EQ(wash->Data()->Value, 0);
+    EXPECT_EQ(wash->ItemGrid->Data().ItemCount, 2 * game::CarWashController::kWashPrice);
+}
+
+TEST(CustomerRoadRestartTest, ACarWashBuiltInTheSaveServesFromTheStart) {
+    game::testing::ScopedServices services;
+    engine::testing::TestWorld world{false};
+    game::WorldData saved;
+    saved.GetUnlockPointData("Car Wash").LevelIndex = 1;
+    saved.GetIntValueData("Car Wash").Value = 3;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    SceneCatalog::RegisterAll();
+    engine::SceneManager::LoadScene(0);
+    world.Run(1.6);
+
+    game::CarWashController* wash = game::CarWashController::Instance();
+    ASSERT_NE(wash, nullptr);
+    EXPECT_TRUE(wash->IsAvailable());
+    EXPECT_EQ(wash->CurrentStatus(), game::CarWashController::Status::WaitCarQueue);
+    ASSERT_NE(wash->Data(), nullptr);
+    EXPECT_EQ(wash->Data()->Value, 3) << "the saved soap";
 }
 
 TEST_F(CustomerRoadTest, EveryMoneyPileFilledUpTakesPiecesTheItemPoolStartedWith) {
