@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/wiring/PadKit.h"
 #include "content/wiring/RoadStats.h"
 #include "corelib/pooling/PoolObject.h"
 #include "engine/math/Math.h"
@@ -33,6 +34,8 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 
 constexpr float kWheelRadius = 0.36f;
 constexpr float kRideHeight = 0.25f;
+// The pad where an ordered snack is handed over: the hand-over colour of every give pad.
+const engine::Vec4 kOrderPadColor{0.95f, 0.35f, 0.35f, 1.0f};
 
 struct Paint {
     const char* name;
@@ -123,9 +126,12 @@ void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orde
     car.OrderPoint = &Child(root, "Order Point", Vec3(0.0f, CarTemplates::kHeight + 0.1f, -0.2f));
     car.Seats = {&Child(root, "Seat 0", Vec3(-0.4f, seatHeight, 0.1f)),
                  &Child(root, "Seat 1", Vec3(0.4f, seatHeight, 0.1f))};
-    engine::Node& pad = Child(root, "Order Stop Point", Vec3(-CarTemplates::kWidth - 0.4f, 0, 0));
-    pad.Object().SetTag(std::string(game::StopPoint::kTag));
-    car.OrderStopPoint = &pad.Object().AddComponent<game::StopPoint>();
+    // The avatar hands the snack over standing behind the parked car, on the aisle side where
+    // its money pile lies (the sides face the neighbouring cars).
+    engine::Node& pad =
+        Child(root, "Order Stop Point", Vec3(0.0f, 0.0f, -CarTemplates::kLength / 2.0f - 0.9f));
+    PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, kOrderPadColor);
+    car.OrderStopPoint = pad.Object().GetComponent<game::StopPoint>();
     car.OrderItem = orderItem;
     RoadStats::Watch(car);
 }

@@ -79,13 +79,18 @@ std::shared_ptr<engine::Material> PadKit::Paint(const engine::Vec4& color) {
 
 engine::SceneObject& PadKit::MakePad(engine::SceneObject& object, const char* kind,
                                      const engine::Vec4& look) {
+    object.AddComponent<engine::NavWalkableArea>(
+        engine::NavShape::Box(engine::Vec3(0.0f), engine::Vec3(kReachSize, 1.0f, kReachSize)));
+    return MakeMovingPad(object, kind, look);
+}
+
+engine::SceneObject& PadKit::MakeMovingPad(engine::SceneObject& object, const char* kind,
+                                           const engine::Vec4& look) {
     object.SetTag(game::StopPoint::kTag);
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetIsTrigger(true);
     box.SetSize(engine::Vec3(kPadSize, kTriggerHeight, kPadSize));
     box.SetCenter(engine::Vec3(0.0f, 0.5f * kTriggerHeight, 0.0f));
-    object.AddComponent<engine::NavWalkableArea>(
-        engine::NavShape::Box(engine::Vec3(0.0f), engine::Vec3(kReachSize, 1.0f, kReachSize)));
     engine::SceneObject& visual = engine::SceneObject::Create("Visual", &object.GetNode());
     visual.GetNode().SetLocalPosition(engine::Vec3(0.0f, kDiscLift, 0.0f));
     visual.AddComponent<engine::MeshRenderer>(Disc(), Paint(look));

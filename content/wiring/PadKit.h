@@ -37,6 +37,10 @@ public:
     // Makes `object` a pad of `kind` in the colour `look`; its visual is returned.
     static engine::SceneObject& MakePad(engine::SceneObject& object, const char* kind,
                                         const engine::Vec4& look);
+    // The same without the walkable patch, for a pad that travels with what carries it (the
+    // ground it stops on is walkable already).
+    static engine::SceneObject& MakeMovingPad(engine::SceneObject& object, const char* kind,
+                                              const engine::Vec4& look);
     // A new pad named `name` under `parent`, at `local` in the parent's frame on the ground.
     static game::StopPoint& AddPad(const std::string& name, engine::Node& parent,
                                    engine::Vec2 local, const char* kind, const engine::Vec4& look);

@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterItemCollector.h"
 #include "game/cinema/CarArea.h"
@@ -37,6 +38,8 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
+#include "game/item/VerticalItemStack.h"
+#include "game/store/StoreItemSource.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/unlock/UnlockPoint.h"
@@ -311,6 +314,44 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
         << "the ticket and a tip";
     EXPECT_LT(firstLoss, 0.0) << "money kept drifted by " << lossSeen << " at " << firstLoss
                               << " s";
+}
+
+TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrdered) {
+    game::WorldData saved;
+    for (const char* built : {"Cinema Area 1", "Space 1.1", "Store 1"})
+        saved.GetUnlockPointData(built).LevelIndex = 1;
+    saved.GetIntValueData("Store 1").Value = 6;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    engine::SceneObject* sell = Part("Box Office", "Sell Point");
+    engine::SceneObject* output = Part("Store 1", "Output Point");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_NE(output, nullptr);
+    game::CarArea& space =
+        *Part("Cinema Area 1", "Spaces/Space 1.1")->GetComponent<game::CarArea>();
+    const game::VerticalItemStack& carried =
+        *game::CharacterController::Instance()->GetComponentInChildren<game::VerticalItemStack>();
+    const RoadStats& stats = *RoadStats::Instance();
+    const int capacity = static_cast<int>(UpgradeTables::Capacity().ValueAt(0));
+
+    // An order lapses in 8 s, so the snacks are fetched first.
+    ASSERT_TRUE(WalkTo(output->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return carried.Count() == capacity; }, 5.0))
+        << "carrying " << carried.Count();
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return space.Car() && space.Car()->HasOrder(); }, 60.0))
+        << "the parked car orders; tickets " << stats.Totals().ticketsSold;
+    game::CarController& car = *space.Car();
+    ASSERT_TRUE(car.OrderStopPoint->Object().ActiveInHierarchy()) << "its pad shows";
+
+    ASSERT_TRUE(WalkTo(car.OrderStopPoint->GetNode().Position())) << "the pad is reachable";
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().snacksDelivered == 1; }, 3.0));
+    EXPECT_EQ(carried.Count(), capacity - 1);
+    EXPECT_FALSE(car.OrderStopPoint->Object().ActiveInHierarchy()) << "the order is closed";
+    EXPECT_TRUE(RunUntil(
+        [&] { return space.ItemStackGrid->Data().ItemCount == game::CarController::kSnackPrice; },
+        3.0))
+        << "the car pays for its snack onto its space's pile";
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
