@@ -39,6 +39,8 @@
 #include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
 #include "game/item/VerticalItemStack.h"
+#include "game/store/CarWashController.h"
+#include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
@@ -61,6 +63,8 @@ using engine::Vec3;
 constexpr const char* kFirstSpace = "Space 1.2";
 // Steering stops this close to a goal on the ground.
 constexpr float kArrivalRadius = 0.3f;
+// How far north of a supply stand's pad the avatar lines up before stepping on it.
+constexpr float kStandApproach = 3.5f;
 
 class GameplayScenarioTest : public ::testing::Test {
 protected:
@@ -352,6 +356,50 @@ TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrder
         [&] { return space.ItemStackGrid->Data().ItemCount == game::CarController::kSnackPrice; },
         3.0))
         << "the car pays for its snack onto its space's pile";
+}
+
+TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands) {
+    game::WorldData saved;
+    for (const char* built : {"Cinema Area 1", "Space 1.1", "Store 1", "Car Wash"})
+        saved.GetUnlockPointData(built).LevelIndex = 1;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    const game::VerticalItemStack& carried =
+        *game::CharacterController::Instance()->GetComponentInChildren<game::VerticalItemStack>();
+    const int capacity = static_cast<int>(UpgradeTables::Capacity().ValueAt(0));
+    struct Delivery {
+        const char* stand;
+        const char* venue;
+        const char* pad;
+        std::function<std::int32_t()> stock;
+    };
+    game::StoreController* store =
+        Part("Store 1", "Output Point")->GetComponent<game::StoreItemSource>()->storeController;
+    game::CarWashController* wash = game::CarWashController::Instance();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(wash, nullptr);
+    const Delivery deliveries[] = {
+        {"Supply Corn", "Store 1", "Input Point", [store] { return store->StoreData()->Value; }},
+        {"Supply Soap", "Car Wash", "Supply Point", [wash] { return wash->Data()->Value; }},
+    };
+    for (const Delivery& delivery : deliveries) {
+        engine::SceneObject* take = Part(delivery.stand, "Take Pad");
+        engine::SceneObject* give = Part(delivery.venue, delivery.pad);
+        ASSERT_NE(take, nullptr);
+        ASSERT_NE(give, nullptr);
+        // The stands' pads lie side by side: each is come to from the open side, not past the
+        // others.
+        const Vec3 pad = take->GetNode().Position();
+        ASSERT_TRUE(WalkTo(pad + Vec3(0.0f, 0.0f, kStandApproach))) << delivery.stand;
+        ASSERT_TRUE(WalkTo(pad)) << delivery.stand;
+        ASSERT_TRUE(RunUntil([&] { return carried.Count() == capacity; }, 5.0))
+            << delivery.stand << ": carrying " << carried.Count();
+        ASSERT_TRUE(WalkTo(give->GetNode().Position())) << delivery.venue;
+        ASSERT_TRUE(RunUntil([&] { return carried.Count() == 0; }, 5.0))
+            << delivery.venue << ": still carrying " << carried.Count();
+        EXPECT_TRUE(RunUntil([&] { return delivery.stock() == capacity; }, 3.0))
+            << delivery.venue << " holds " << delivery.stock();
+    }
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
