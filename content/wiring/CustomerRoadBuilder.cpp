@@ -66,6 +66,8 @@ constexpr const char* kCinemaArea = "Cinema Area 1";
 constexpr int kArea = 1;
 constexpr int kStore = 1;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
+// How far a cleaning pad lies beyond its space's west and front edges.
+constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
 const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
 const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
@@ -293,8 +295,11 @@ game::CarArea* BuildSpace(SceneObject& object, const std::string& name) {
     SceneObject& litter = SceneObject::Create("Litter", &object.GetNode());
     auto& marker = litter.AddComponent<game::AreaMarker>();
     marker.Size = Vec3(size.x * 0.8f, 0.0f, size.y * 0.6f);
+    // At the space's front corner on the aisle, clear of the parked cars beside it, of the
+    // money pile and of the order pad behind the car.
     SceneObject& cleaning = SceneObject::Create("Cleaning Point", &object.GetNode());
-    cleaning.GetNode().SetLocalPosition(Vec3(-size.x / 2.0f - 0.9f, 0.0f, 0.0f));
+    cleaning.GetNode().SetLocalPosition(
+        Vec3(-size.x / 2.0f - kCleaningPadOffset.x, 0.0f, -size.y / 2.0f - kCleaningPadOffset.y));
     auto& clearable = litter.AddComponent<game::ClearableArea>();
     clearable.poolName = std::string(CustomerRoadBuilder::kLitterPoolName);
     clearable.dirtyArea = &marker;
