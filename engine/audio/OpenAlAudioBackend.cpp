@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -10,6 +12,8 @@ namespace {
 uint32_t nextSerial = 1;
 // Sounds heard at once at the most; the device's sources beyond these stay free.
 constexpr int kChannels = 32;
+// Marks a destroyed voice id until CreateVoice hands it out again.
+constexpr uint32_t kFreeVoice = UINT32_MAX;
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
@@ -51,6 +55,7 @@ uint32_t OpenAlAudioBackend::CreateVoice() {
     if (!freeVoices_.empty()) {
         const uint32_t voice = freeVoices_.back();
         freeVoices_.pop_back();
+        voiceChannel_[voice - 1] = 0;
         return voice;
     }
     voiceChannel_.push_back(0);
@@ -58,19 +63,20 @@ uint32_t OpenAlAudioBackend::CreateVoice() {
 }
 
 void OpenAlAudioBackend::DestroyVoice(uint32_t voice) {
-    if (voice == 0 || voice > voiceChannel_.size()) return;
+    if (voice == 0 || voice > voiceChannel_.size() || voiceChannel_[voice - 1] == kFreeVoice)
+        return;
     if (Channel* channel = ChannelOf(voice)) {
         alSourceStop(channel->source);
         channel->owner = 0;
     }
-    voiceChannel_[voice - 1] = 0;
+    voiceChannel_[voice - 1] = kFreeVoice;
     freeVoices_.push_back(voice);
 }
 
 OpenAlAudioBackend::Channel* OpenAlAudioBackend::ChannelOf(uint32_t voice) {
     if (voice == 0 || voice > voiceChannel_.size()) return nullptr;
     const uint32_t index = voiceChannel_[voice - 1];
-    if (index == 0 || channels_[index - 1].owner != voice) return nullptr;
+    if (index == 0 || index == kFreeVoice || channels_[index - 1].owner != voice) return nullptr;
     return &channels_[index - 1];
 }
 
@@ -116,7 +122,9 @@ uint32_t OpenAlAudioBackend::BufferOf(const AudioClip& clip) {
 
 void OpenAlAudioBackend::Play(uint32_t voice, const AudioClip& clip, float pitch, float gain, bool loop) {
     const uint32_t buffer = BufferOf(clip);
-    if (voice == 0 || voice > voiceChannel_.size() || !buffer) return;
+    if (voice == 0 || voice > voiceChannel_.size() || voiceChannel_[voice - 1] == kFreeVoice ||
+        !buffer)
+        return;
     Channel* channel = TakeChannel(voice);
     if (!channel) return;
     channel->loop = loop;

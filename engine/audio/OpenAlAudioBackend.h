@@ -54,7 +54,7 @@ private:
     void* context_;
     std::vector<uint32_t> buffers_;
     std::vector<Channel> channels_;
-    // Per voice id - 1: the index of its channel + 1, or 0 (voices are never 0).
+    // Per voice id - 1: the index of its channel + 1, 0 for none, or a mark for a destroyed id.
     std::vector<uint32_t> voiceChannel_;
     std::vector<uint32_t> freeVoices_;
     uint64_t plays_ = 0;

@@ -39,11 +39,11 @@
 #include "game/item/ItemStackGrid.h"
 #include "game/item/ItemType.h"
 #include "game/item/VerticalItemStack.h"
+#include "game/points/StopPoint.h"
+#include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
-#include "game/points/StopPoint.h"
-#include "game/points/TimeProggressPoint.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
@@ -155,7 +155,8 @@ protected:
                 total += grid->Data().ItemCount;
         }
         const game::IItemReceiver* avatar =
-            game::CharacterController::Instance()->GetComponentInChildren<game::CharacterItemCollector>();
+            game::CharacterController::Instance()
+                ->GetComponentInChildren<game::CharacterItemCollector>();
         std::vector<game::ItemObject*> pieces;
         for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
             root->Object().GetComponentsInChildren(pieces);
@@ -310,8 +311,8 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
     }
     // All but the untouched start money is now in the bag.
     const std::int64_t startPile = startMoney.Data().ItemCount;
-    ASSERT_TRUE(RunUntil(
-        [&] { return Money() == kept - startPile + stats.Totals().moneyPaidByCars; }, 5.0))
+    ASSERT_TRUE(
+        RunUntil([&] { return Money() == kept - startPile + stats.Totals().moneyPaidByCars; }, 5.0))
         << "the last pieces land in the bag";
 
     EXPECT_GE(stats.Totals().moneyPaidByCars, RoadBalance::Current().TicketPrice + 1)

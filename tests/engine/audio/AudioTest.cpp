@@ -131,6 +131,9 @@ TEST(OpenAlAudioBackendTest, MoreVoicesThanTheDeviceHasSourcesShareChannels) {
     EXPECT_TRUE(backend->IsPlaying(shots.front())) << "it plays again when asked";
     for (uint32_t shot : shots) backend->DestroyVoice(shot);
     EXPECT_TRUE(backend->IsPlaying(music));
+    backend->DestroyVoice(shots.front());
+    EXPECT_NE(backend->CreateVoice(), backend->CreateVoice())
+        << "a voice destroyed twice is handed out once";
 }
 
 }  // namespace
