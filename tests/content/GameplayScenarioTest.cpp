@@ -280,13 +280,13 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
 
     // Cars pay only onto piles and only the avatar takes from them: nothing appears or vanishes.
     const std::int64_t kept = MoneyKept();
-    double firstLoss = -1.0;
-    std::int64_t lossSeen = 0;
+    double firstDrift = -1.0;
+    std::int64_t drift = 0;
     afterFrame = [&] {
         const std::int64_t expected = kept + stats.Totals().moneyPaidByCars;
-        if (firstLoss < 0.0 && MoneyKept() != expected) {
-            firstLoss = engine::Time::GameTime();
-            lossSeen = MoneyKept() - expected;
+        if (firstDrift < 0.0 && MoneyKept() != expected) {
+            firstDrift = engine::Time::GameTime();
+            drift = MoneyKept() - expected;
         }
     };
 
@@ -317,8 +317,7 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
 
     EXPECT_GE(stats.Totals().moneyPaidByCars, RoadBalance::Current().TicketPrice + 1)
         << "the ticket and a tip";
-    EXPECT_LT(firstLoss, 0.0) << "money kept drifted by " << lossSeen << " at " << firstLoss
-                              << " s";
+    EXPECT_LT(firstDrift, 0.0) << "money kept drifted by " << drift << " at " << firstDrift << " s";
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrdered) {
