@@ -7,26 +7,18 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "bench/support/HeapCounter.h"
 #include "content/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
-#include "game/cinema/CinemaArea.h"
 #include "game/cinema/ClearableArea.h"
 #include "game/data/IntData.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
-#include "game/unlock/UnlockPoint.h"
-#include "game/unlock/UnlockableObject.h"
+#include "tests/game/support/BuildEverything.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,12 +34,7 @@ public:
         content::SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         world.Run(1.6);
-        std::vector<game::UnlockableObject*> objects;
-        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
-            root->Object().GetComponentsInChildren(objects, true);
-        for (game::UnlockableObject* object : objects)
-            Build(*object, "Bench " + object->Object().Name());
-        world.Step();
+        game::testing::BuildEverything(world);
         for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
             grid->Create(grid->SlotCount(), grid->SlotCount());
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
@@ -68,16 +55,6 @@ public:
     }
 
 private:
-    void Build(game::UnlockableObject& object, const std::string& key) {
-        if (object.IsUnlock())
-            return;
-        auto& point = engine::SceneObject::Create(key).AddComponent<game::UnlockPoint>();
-        point.Key = key;
-        world.Step();
-        point.PointData().LevelIndex = 1;
-        object.Init(point);
-    }
-
     game::testing::ScopedServices services;
     engine::testing::TestWorld world{false};
     game::CarBoxOffice* office = nullptr;

@@ -1,7 +1,6 @@
 // The customer road on the real scene "Game", headless: a test fill stands in for whoever works
 // the box office's ticket point.
 #include <cstdint>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,6 @@
 #include "content/wiring/RoadStats.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "corelib/save/SaveStore.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cinema/CarArea.h"
@@ -28,9 +25,9 @@
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
-#include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/GameController.h"
+#include "tests/game/support/BuildEverything.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,24 +40,6 @@ protected:
         SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         world.Run(1.6);
-    }
-
-    // Builds everything the site can build, each by a test point of its own.
-    void BuildEverything() {
-        std::vector<game::UnlockableObject*> objects;
-        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
-            root->Object().GetComponentsInChildren(objects, true);
-        for (game::UnlockableObject* object : objects) {
-            if (object->IsUnlock())
-                continue;
-            auto& point = engine::SceneObject::Create("Test " + object->Object().Name())
-                              .AddComponent<game::UnlockPoint>();
-            point.Key = point.Object().Name();
-            world.Step();
-            point.PointData().LevelIndex = 1;
-            object->Init(point);
-        }
-        world.Step();
     }
 
     // Runs `seconds`, filling the ticket point whenever it is open.
@@ -142,7 +121,7 @@ TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccoun
 }
 
 TEST_F(CustomerRoadTest, ABuiltCarWashWithSoapWashesCarsOnTheirWayOut) {
-    BuildEverything();
+    game::testing::BuildEverything(world);
     game::CarWashController* wash = game::CarWashController::Instance();
     ASSERT_NE(wash, nullptr);
     ASSERT_TRUE(wash->IsAvailable());
@@ -183,7 +162,7 @@ TEST_F(CustomerRoadTest, EveryMoneyPileFilledUpTakesPiecesTheItemPoolStartedWith
         game::GameController::Instance()->itemPool->GetPool(game::ItemType::kMoney);
     ASSERT_NE(money, nullptr);
     const std::int32_t copies = money->InstanceCount;
-    BuildEverything();
+    game::testing::BuildEverything(world);
     int slots = 0;
     for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids()) {
         grid->Create(grid->SlotCount(), grid->SlotCount());

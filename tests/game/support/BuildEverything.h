@@ -1,0 +1,35 @@
+#pragma once
+// Builds every unlockable object of the active scene that is not built yet, each through a
+// test unlock point of its own at level 1, as if its own point had been paid. For tests and
+// benchmarks that need the whole site standing.
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace game::testing {
+
+inline void BuildEverything(engine::testing::TestWorld& world) {
+    std::vector<game::UnlockableObject*> objects;
+    for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+        root->Object().GetComponentsInChildren(objects, true);
+    for (game::UnlockableObject* object : objects) {
+        if (object->IsUnlock())
+            continue;
+        auto& point = engine::SceneObject::Create("Test " + object->Object().Name())
+                          .AddComponent<game::UnlockPoint>();
+        point.Key = point.Object().Name();
+        // The point binds its saved record when it is created.
+        world.Step();
+        point.PointData().LevelIndex = 1;
+        object->Init(point);
+    }
+    world.Step();
+}
+
+}  // namespace game::testing
