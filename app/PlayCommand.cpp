@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/HeadlessBackend.h"

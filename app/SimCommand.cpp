@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "content/SceneCatalog.h"
-#include "content/SimSummary.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/scenes/SimSummary.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Runtime.h"
 #include "engine/scene/SceneManager.h"

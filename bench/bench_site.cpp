@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "bench/support/HeapCounter.h"
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cinema/CarBoxOffice.h"

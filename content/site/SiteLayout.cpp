@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "content/Balance.h"
 #include "content/site/SiteLayoutReader.h"
+#include "content/tables/Balance.h"
 #include "engine/math/Math.h"
 #include "engine/storage/Json.h"
 

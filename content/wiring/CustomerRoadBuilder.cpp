@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "content/ItemCatalog.h"
 #include "content/site/CinemaAreaBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/StoreBuilder.h"
+#include "content/tables/ItemCatalog.h"
 #include "content/wiring/CarTemplates.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"

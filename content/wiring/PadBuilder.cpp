@@ -1,9 +1,9 @@
 #include "content/wiring/PadBuilder.h"
 
-#include "content/Balance.h"
-#include "content/ItemCatalog.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/StoreBuilder.h"
+#include "content/tables/Balance.h"
+#include "content/tables/ItemCatalog.h"
 #include "content/wiring/PadKit.h"
 #include "engine/scene/SceneObject.h"
 #include "game/item/BinController.h"

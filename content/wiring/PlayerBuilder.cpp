@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/HudBuilder.h"
+#include "content/hud/HudBuilder.h"
 #include "content/site/SiteBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/wiring/PadKit.h"

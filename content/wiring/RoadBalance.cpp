@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "content/Balance.h"
+#include "content/tables/Balance.h"
 #include "engine/storage/Json.h"
 
 namespace content {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/Balance.h"
 #include "content/site/CinemaAreaBuilder.h"
+#include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/Balance.h"
+#include "content/tables/Balance.h"
 
 namespace content {
 

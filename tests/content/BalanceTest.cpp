@@ -1,10 +1,10 @@
-#include "content/Balance.h"
+#include "content/tables/Balance.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/ItemCatalog.h"
+#include "content/tables/ItemCatalog.h"
 
 namespace content {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
-#include "content/SceneCatalog.h"
-#include "content/SimSummary.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/scenes/SimSummary.h"
 #include "content/wiring/CustomerRoadBuilder.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"

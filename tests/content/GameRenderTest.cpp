@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Balance.h"
-#include "content/HudBuilder.h"
-#include "content/SceneCatalog.h"
+#include "content/hud/HudBuilder.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/tables/Balance.h"
 #include "corelib/core/Extentions.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Balance.h"
-#include "content/GameScene.h"
-#include "content/SceneCatalog.h"
-#include "content/SimSummary.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/scenes/SimSummary.h"
+#include "content/tables/Balance.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Balance.h"
-#include "content/GameScene.h"
-#include "content/SceneCatalog.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"

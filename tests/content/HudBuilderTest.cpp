@@ -1,13 +1,13 @@
 // The HUD of the scene "Game" as the app loads it: a screen-space canvas whose money counter
 // shows the bag's money from the start and follows it.
-#include "content/HudBuilder.h"
+#include "content/hud/HudBuilder.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/Balance.h"
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
+#include "content/tables/Balance.h"
 #include "corelib/core/Extentions.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

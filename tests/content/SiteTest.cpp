@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Balance.h"
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
 #include "content/site/SiteBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/StoreBuilder.h"
+#include "content/tables/Balance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"

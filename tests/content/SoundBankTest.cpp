@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
 #include "content/wiring/SoundBank.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"

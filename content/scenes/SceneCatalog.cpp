@@ -1,7 +1,7 @@
-#include "content/SceneCatalog.h"
+#include "content/scenes/SceneCatalog.h"
 
-#include "content/GameScene.h"
-#include "content/StartupScene.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/StartupScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {

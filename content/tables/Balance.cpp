@@ -1,4 +1,4 @@
-#include "content/Balance.h"
+#include "content/tables/Balance.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,15 +1,15 @@
-#include "content/GameScene.h"
+#include "content/scenes/GameScene.h"
 
 #include <string>
 #include <vector>
 
-#include "content/Balance.h"
-#include "content/HudBuilder.h"
-#include "content/ItemCatalog.h"
+#include "content/hud/HudBuilder.h"
 #include "content/site/SiteBuilder.h"
+#include "content/tables/Balance.h"
+#include "content/tables/ItemCatalog.h"
 #include "content/wiring/CustomerRoadBuilder.h"
-#include "content/wiring/SoundBank.h"
 #include "content/wiring/GameplayBuilder.h"
+#include "content/wiring/SoundBank.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "content/HudBuilder.h"
+#include "content/hud/HudBuilder.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "content/ItemCatalog.h"
+#include "content/tables/ItemCatalog.h"
 
 #include <string_view>
 
-#include "content/Balance.h"
+#include "content/tables/Balance.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteLibrary.h"

@@ -1,4 +1,4 @@
-#include "content/StartupScene.h"
+#include "content/scenes/StartupScene.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/world/InitSceneController.h"

@@ -1,4 +1,4 @@
-#include "content/SimSummary.h"
+#include "content/scenes/SimSummary.h"
 
 #include <cmath>
 
