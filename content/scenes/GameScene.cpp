@@ -110,11 +110,11 @@ void BuildGameController(corelib::SceneObjectPool& itemPool) {
     controller.itemPool = &itemPool;
 }
 
-void BuildWorld(const Balance& balance) {
+void BuildWorld(const Balance& balance, engine::SceneObject* exit) {
     engine::SceneObject& world = engine::SceneObject::Create("World");
     auto& controller = world.AddComponent<game::WorldController>();
     // Where cars leave the site; the site layout places it.
-    if (engine::SceneObject* exit = engine::SceneObject::Find("Exit Point")) {
+    if (exit) {
         controller.ExitPoint = &exit->GetNode();
     }
     for (const Balance::Level& level : balance.Levels) {
@@ -128,15 +128,15 @@ void BuildWorld(const Balance& balance) {
 
 void GameScene::Build(engine::Scene& scene) {
     const Balance& balance = Balance::Current();
-    SiteBuilder::Build();
+    const SitePlaces places = SiteBuilder::Build();
     corelib::SceneObjectPool& itemPool = BuildItemPool(balance);
     BuildGameData(balance);
     BuildWorldData();
     BuildGameController(itemPool);
-    BuildWorld(balance);
+    BuildWorld(balance, places.Exit);
     HudBuilder::Build();
-    GameplayBuilder::Build(balance);
-    CustomerRoadBuilder::Build();
+    GameplayBuilder::Build(balance, places);
+    CustomerRoadBuilder::Build(places);
     SizeItemPools(scene, itemPool);
     SoundBank::AddMusic();
 }

@@ -1,5 +1,7 @@
 #include "content/site/CinemaAreaBuilder.h"
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -13,7 +15,7 @@ constexpr float kLineWidth = 0.14f;
 
 // The screen stands ahead of the row, its picture (a quad, which shows towards -z) facing back
 // at the spaces, in front of a dark backing on two posts.
-void BuildScreen(engine::Node& area, const SiteLayout& layout, const SiteKit& kit) {
+engine::SceneObject& BuildScreen(engine::Node& area, const SiteLayout& layout, const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
     engine::SceneObject& screen = engine::SceneObject::Create("Screen", &area);
@@ -30,6 +32,7 @@ void BuildScreen(engine::Node& area, const SiteLayout& layout, const SiteKit& ki
         SiteKit::Part(node, "Post", shape.box, paint.metal,
                       {side * (0.5f * size.x - 1.5f), 0.5f * top, 0.7f}, {0.4f, top, 0.4f}, true);
     }
+    return screen;
 }
 
 // Lines between the spaces and at both ends; a wheel stop at the front of each space and a
@@ -50,12 +53,15 @@ void BuildMarkings(engine::Node& spaces, int count, const SiteLayout& layout, co
     }
 }
 
-void BuildSpaces(engine::Node& area, int areaNumber, const SiteLayout::CinemaArea& data,
-                 const SiteLayout& layout, const SiteKit& kit) {
+std::vector<SitePlaces::Space> BuildSpaces(engine::Node& area, int areaNumber,
+                                           const SiteLayout::CinemaArea& data,
+                                           const SiteLayout& layout, const SiteKit& kit) {
     engine::Node& spaces = engine::SceneObject::Create("Spaces", &area).GetNode();
     BuildMarkings(spaces, data.Spaces, layout, kit);
     const Vec2 size = layout.SpaceSize;
     const float west = -0.5f * size.x * static_cast<float>(data.Spaces - 1);
+    std::vector<SitePlaces::Space> places;
+    places.reserve(static_cast<size_t>(data.Spaces));
     for (int j = 0; j < data.Spaces; ++j) {
         engine::SceneObject& space =
             engine::SceneObject::Create(CinemaAreaBuilder::SpaceName(areaNumber, j + 1), &spaces);
@@ -64,7 +70,9 @@ void BuildSpaces(engine::Node& area, int areaNumber, const SiteLayout::CinemaAre
                       {0, 0.08f, 0.5f * size.y - 0.7f}, {1.6f, 0.16f, 0.25f});
         engine::SceneObject& money = engine::SceneObject::Create("Money Grid", &space.GetNode());
         money.GetNode().SetLocalPosition({layout.SpaceMoneyGrid.x, 0, layout.SpaceMoneyGrid.y});
+        places.push_back({&space, &money});
     }
+    return places;
 }
 
 }  // namespace
@@ -77,15 +85,17 @@ std::string CinemaAreaBuilder::SpaceName(int area, int space) {
     return "Space " + std::to_string(area) + "." + std::to_string(space);
 }
 
-void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
+void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
     for (size_t i = 0; i < layout.CinemaAreas.size(); ++i) {
         const SiteLayout::CinemaArea& data = layout.CinemaAreas[i];
         const int number = static_cast<int>(i) + 1;
-        engine::Node& area = SiteKit::Spot(AreaName(number), nullptr, data.Center).GetNode();
-        BuildScreen(area, layout, kit);
-        BuildSpaces(area, number, data, layout, kit);
-        SiteKit::Spot("Entry Point", &area, data.Entry, data.Center.Heading);
-        SiteKit::Spot("Upgrade Point", &area, data.UpgradePoint, data.Center.Heading);
+        SitePlaces::CinemaArea& area = places.CinemaAreas.emplace_back();
+        area.Root = &SiteKit::Spot(AreaName(number), nullptr, data.Center);
+        engine::Node& node = area.Root->GetNode();
+        area.Screen = &BuildScreen(node, layout, kit);
+        area.Spaces = BuildSpaces(node, number, data, layout, kit);
+        area.EntryPoint = &SiteKit::Spot("Entry Point", &node, data.Entry, data.Center.Heading);
+        SiteKit::Spot("Upgrade Point", &node, data.UpgradePoint, data.Center.Heading);
     }
 }
 

@@ -9,12 +9,14 @@
 
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 
 namespace content {
 
 class CinemaAreaBuilder {
 public:
-    static void Build(const SiteLayout& layout, const SiteKit& kit);
+    // Puts the areas into `places`.
+    static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 
     static std::string AreaName(int area);
     static std::string SpaceName(int area, int space);

@@ -133,19 +133,22 @@ void BuildEntranceSign(const SiteLayout& layout, const SiteKit& kit) {
     Letter(canvas.GetNode(), kSubtitle, 48, kSubtitleColor, -52.0f);
 }
 
-void BuildBoxOffice(const SiteLayout& layout, const SiteKit& kit) {
+SitePlaces::BoxOffice BuildBoxOffice(const SiteLayout& layout, const SiteKit& kit) {
     const SiteLayout::BoxOffice& office = layout.Office;
-    engine::Node& root = SiteKit::Spot("Box Office", nullptr, office.Booth).GetNode();
+    SitePlaces::BoxOffice places;
+    places.Root = &SiteKit::Spot("Box Office", nullptr, office.Booth);
+    engine::Node& root = places.Root->GetNode();
     BuildBooth(root, kit);
     BuildBarrier(root, office.Barrier, layout.Roads.Segments.front().Width, kit);
-    SiteKit::Spot("Sell Point", &root, office.SellPoint, office.Booth.Heading);
-    SiteKit::Spot("Money Grid", &root, office.MoneyGrid, office.Booth.Heading);
-    SiteKit::Line(root, office.Line);
+    places.SellPoint = &SiteKit::Spot("Sell Point", &root, office.SellPoint, office.Booth.Heading);
+    places.MoneyGrid = &SiteKit::Spot("Money Grid", &root, office.MoneyGrid, office.Booth.Heading);
+    places.Line = SiteKit::Line(root, office.Line);
+    return places;
 }
 
 }  // namespace
 
-void RoadBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
+void RoadBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
     engine::Node& road = engine::SceneObject::Create("Road").GetNode();
     for (size_t i = 0; i < layout.Roads.Segments.size(); ++i)
         BuildSegment(road, layout.Roads.Segments[i], static_cast<int>(i), kit);
@@ -153,11 +156,11 @@ void RoadBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
     // Cars leave the spawner heading for the tail of the box office line.
     const SiteLayout::Row& line = layout.Office.Line;
     const Vec2 tail = line.At(line.Count - 1);
-    SiteKit::Spot("Spawner", nullptr, layout.Roads.Spawner,
-                  SiteKit::HeadingOf(tail - layout.Roads.Spawner));
-    SiteKit::Spot("Exit Point", nullptr, layout.Roads.Exit);
+    places.Spawner = &SiteKit::Spot("Spawner", nullptr, layout.Roads.Spawner,
+                                    SiteKit::HeadingOf(tail - layout.Roads.Spawner));
+    places.Exit = &SiteKit::Spot("Exit Point", nullptr, layout.Roads.Exit);
     BuildEntranceSign(layout, kit);
-    BuildBoxOffice(layout, kit);
+    places.Office = BuildBoxOffice(layout, kit);
 }
 
 }  // namespace content

@@ -9,12 +9,14 @@
 // "Barrier" (its "Arm" turns about the post's z axis to open) and "Line/Place 1" (the head) ...
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 
 namespace content {
 
 class RoadBuilder {
 public:
-    static void Build(const SiteLayout& layout, const SiteKit& kit);
+    // Puts the spawner, the exit point and the box office into `places`.
+    static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 };
 
 }  // namespace content

@@ -29,14 +29,18 @@ void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
                   {4.6f, 1.0f, 6.0f});
 }
 
-void BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
+SitePlaces::CarWash BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
     const SiteLayout::CarWash& data = layout.Wash;
-    engine::Node& wash = SiteKit::Spot("Car Wash", nullptr, data.Tunnel).GetNode();
+    SitePlaces::CarWash places;
+    places.Root = &SiteKit::Spot("Car Wash", nullptr, data.Tunnel);
+    engine::Node& wash = places.Root->GetNode();
     BuildTunnel(wash, kit);
-    SiteKit::Spot("Wash Point", &wash, data.Tunnel);
-    SiteKit::Spot("Supply Point", &wash, data.SupplyPoint, data.Tunnel.Heading);
-    SiteKit::Spot("Money Grid", &wash, data.MoneyGrid, data.Tunnel.Heading);
-    SiteKit::Line(wash, data.Line);
+    places.WashPoint = &SiteKit::Spot("Wash Point", &wash, data.Tunnel);
+    places.SupplyPoint =
+        &SiteKit::Spot("Supply Point", &wash, data.SupplyPoint, data.Tunnel.Heading);
+    places.MoneyGrid = &SiteKit::Spot("Money Grid", &wash, data.MoneyGrid, data.Tunnel.Heading);
+    places.Line = SiteKit::Line(wash, data.Line);
+    return places;
 }
 
 void BuildWorkers(const SiteLayout& layout, const SiteKit& kit) {
@@ -53,19 +57,22 @@ void BuildWorkers(const SiteLayout& layout, const SiteKit& kit) {
         SiteKit::Spot(worker.Name, &hut, worker.Position, layout.WorkersHut.Heading);
 }
 
-void BuildBin(const SiteLayout& layout, const SiteKit& kit) {
-    engine::Node& bin = SiteKit::Spot("Bin", nullptr, layout.Bin).GetNode();
+engine::SceneObject& BuildBin(const SiteLayout& layout, const SiteKit& kit) {
+    engine::SceneObject& object = SiteKit::Spot("Bin", nullptr, layout.Bin);
+    engine::Node& bin = object.GetNode();
     SiteKit::Part(bin, "Body", kit.Shape().cylinder, kit.Paint().green, {0, 0.55f, 0},
                   {1.0f, 1.1f, 1.0f}, true);
     SiteKit::Part(bin, "Lid", kit.Shape().cylinder, kit.Paint().darkFrame, {0, 1.16f, 0},
                   {1.12f, 0.12f, 1.12f});
+    return object;
 }
 
 // A board on two posts whose glowing panel faces its front (+z).
-void BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& kit) {
+engine::SceneObject& BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
-    engine::Node& board = SiteKit::Spot("Upgrade Board", nullptr, layout.UpgradeBoard).GetNode();
+    engine::SceneObject& object = SiteKit::Spot("Upgrade Board", nullptr, layout.UpgradeBoard);
+    engine::Node& board = object.GetNode();
     for (const float side : {-1.0f, 1.0f}) {
         SiteKit::Part(board, "Post", shape.box, paint.metal, {side * 1.3f, 1.3f, -0.1f},
                       {0.16f, 2.6f, 0.16f}, true);
@@ -74,17 +81,18 @@ void BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& kit) {
                   {3.0f, 1.8f, 0.2f});
     SiteKit::Part(board, "Panel", shape.quad, paint.neon, {0, 2.1f, 0.11f}, {2.6f, 1.4f, 1.0f},
                   false, 180.0f);
+    return object;
 }
 
 }  // namespace
 
-void ServiceBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
-    BuildCarWash(layout, kit);
+void ServiceBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
+    places.Wash = BuildCarWash(layout, kit);
     BuildWorkers(layout, kit);
-    BuildBin(layout, kit);
-    BuildUpgradeBoard(layout, kit);
+    places.Bin = &BuildBin(layout, kit);
+    places.UpgradeBoard = &BuildUpgradeBoard(layout, kit);
     SiteKit::Spot("Player Start", nullptr, layout.PlayerStart);
-    SiteKit::Spot("Start Money", nullptr, layout.StartMoney);
+    places.StartMoney = &SiteKit::Spot("Start Money", nullptr, layout.StartMoney);
 }
 
 }  // namespace content

@@ -7,12 +7,14 @@
 // "Bin"; "Upgrade Board"; "Player Start"; "Start Money".
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 
 namespace content {
 
 class ServiceBuilder {
 public:
-    static void Build(const SiteLayout& layout, const SiteKit& kit);
+    // Puts the car wash, the bin, the upgrade board and the start money into `places`.
+    static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 };
 
 }  // namespace content

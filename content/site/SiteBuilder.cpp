@@ -30,7 +30,7 @@ void ApplyEveningLight() {
     light.shadowPlaneHeight = SiteKit::kShadowHeight;
 }
 
-void BuildCamera(const SiteLayout& layout) {
+engine::SceneObject& BuildCamera(const SiteLayout& layout) {
     const SiteLayout::CameraRig& rig = layout.Camera;
     engine::SceneObject& object =
         engine::SceneObject::Create(std::string(SiteBuilder::kCameraName));
@@ -40,25 +40,28 @@ void BuildCamera(const SiteLayout& layout) {
     object.GetNode().SetPositionAndRotation(target - rotation * engine::Vec3(0, 0, rig.Distance),
                                             rotation);
     object.AddComponent<engine::Camera>().SetFieldOfView(rig.FieldOfView);
+    return object;
 }
 
 }  // namespace
 
-void SiteBuilder::Build() {
-    Build(SiteLayout::Current());
+SitePlaces SiteBuilder::Build() {
+    return Build(SiteLayout::Current());
 }
 
-void SiteBuilder::Build(const SiteLayout& layout) {
+SitePlaces SiteBuilder::Build(const SiteLayout& layout) {
     const SiteKit kit;
+    SitePlaces places;
     ApplyEveningLight();
     SceneryBuilder::Build(layout, kit, layout.HasPlaces());
     if (layout.HasPlaces()) {
-        RoadBuilder::Build(layout, kit);
-        CinemaAreaBuilder::Build(layout, kit);
-        StoreBuilder::Build(layout, kit);
-        ServiceBuilder::Build(layout, kit);
+        RoadBuilder::Build(layout, kit, places);
+        CinemaAreaBuilder::Build(layout, kit, places);
+        StoreBuilder::Build(layout, kit, places);
+        ServiceBuilder::Build(layout, kit, places);
     }
-    BuildCamera(layout);
+    places.Camera = &BuildCamera(layout);
+    return places;
 }
 
 }  // namespace content

@@ -137,12 +137,15 @@ engine::SceneObject& SiteKit::Spot(std::string name, engine::Node* parent,
     return Spot(std::move(name), parent, place.Position, place.Heading);
 }
 
-engine::SceneObject& SiteKit::Line(engine::Node& parent, const SiteLayout::Row& row) {
+std::vector<engine::SceneObject*> SiteKit::Line(engine::Node& parent, const SiteLayout::Row& row) {
     engine::SceneObject& line = engine::SceneObject::Create("Line", &parent);
     const float heading = HeadingOf(-row.Step);
+    std::vector<engine::SceneObject*> places;
+    places.reserve(static_cast<size_t>(row.Count));
     for (int i = 0; i < row.Count; ++i)
-        Spot("Place " + std::to_string(i + 1), &line.GetNode(), row.At(i), heading);
-    return line;
+        places.push_back(
+            &Spot("Place " + std::to_string(i + 1), &line.GetNode(), row.At(i), heading));
+    return places;
 }
 
 float SiteKit::HeadingOf(Vec2 direction) {

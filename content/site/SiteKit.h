@@ -6,6 +6,7 @@
 // per shape and material pair that it uses, however many parts it has.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/site/SiteLayout.h"
 #include "engine/math/Types.h"
@@ -88,8 +89,9 @@ public:
                                      const SiteLayout::Place& place);
 
     // A line of waiting places: "Line" under `parent` holding "Place 1" (the head) to
-    // "Place n", each facing the way the line moves (from its tail towards its head).
-    static engine::SceneObject& Line(engine::Node& parent, const SiteLayout::Row& row);
+    // "Place n", each facing the way the line moves (from its tail towards its head). Returns
+    // the places, the head first.
+    static std::vector<engine::SceneObject*> Line(engine::Node& parent, const SiteLayout::Row& row);
     // The heading that turns north (+z) to `direction` on the ground; 0 for no direction.
     static float HeadingOf(engine::Vec2 direction);
 

@@ -43,12 +43,13 @@ const SiteKit::MaterialPtr& RoofPaint(const std::string& product, const SiteKit&
 }
 
 // A kiosk whose front (+z) has a glowing serving window over a counter under an awning.
-void BuildStore(int number, const SiteLayout::Store& data, const SiteLayout& layout,
-                const SiteKit& kit) {
+SitePlaces::Store BuildStore(int number, const SiteLayout::Store& data, const SiteLayout& layout,
+                             const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
-    engine::Node& store =
-        SiteKit::Spot(StoreBuilder::StoreName(number), nullptr, data.Counter).GetNode();
+    SitePlaces::Store places;
+    places.Root = &SiteKit::Spot(StoreBuilder::StoreName(number), nullptr, data.Counter);
+    engine::Node& store = places.Root->GetNode();
     SiteKit::Part(store, "Walls", shape.roundBox, paint.wall, {0, 1.3f, 0}, {4.0f, 2.6f, 3.0f},
                   true);
     SiteKit::Part(store, "Roof", shape.roundBox, RoofPaint(data.Product, kit), {0, 2.8f, 0},
@@ -62,8 +63,9 @@ void BuildStore(int number, const SiteLayout::Store& data, const SiteLayout& lay
     const float heading = data.Counter.Heading;
     const engine::Vec3 input = data.Counter.ToWorld(layout.StoreInput);
     const engine::Vec3 output = data.Counter.ToWorld(layout.StoreOutput);
-    SiteKit::Spot("Input Point", &store, {input.x, input.z}, heading);
-    SiteKit::Spot("Output Point", &store, {output.x, output.z}, heading);
+    places.InputPoint = &SiteKit::Spot("Input Point", &store, {input.x, input.z}, heading);
+    places.OutputPoint = &SiteKit::Spot("Output Point", &store, {output.x, output.z}, heading);
+    return places;
 }
 
 void BuildCrates(engine::Node& stand, const SiteKit& kit) {
@@ -107,15 +109,17 @@ void BuildShelf(engine::Node& stand, const SiteKit& kit) {
     }
 }
 
-void BuildSupply(const SiteLayout::Supply& supply, const SiteKit& kit) {
-    engine::Node& stand =
-        SiteKit::Spot(StoreBuilder::SupplyName(supply.Item), nullptr, supply.Stand).GetNode();
+engine::SceneObject& BuildSupply(const SiteLayout::Supply& supply, const SiteKit& kit) {
+    engine::SceneObject& object =
+        SiteKit::Spot(StoreBuilder::SupplyName(supply.Item), nullptr, supply.Stand);
+    engine::Node& stand = object.GetNode();
     if (supply.Look == "Crates")
         BuildCrates(stand, kit);
     else if (supply.Look == "Barrels")
         BuildBarrels(stand, kit);
     else
         BuildShelf(stand, kit);
+    return object;
 }
 
 }  // namespace
@@ -132,10 +136,11 @@ std::string StoreBuilder::SupplyName(const std::string& item) {
     return name;
 }
 
-void StoreBuilder::Build(const SiteLayout& layout, const SiteKit& kit) {
+void StoreBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
     for (size_t i = 0; i < layout.Stores.size(); ++i)
-        BuildStore(static_cast<int>(i) + 1, layout.Stores[i], layout, kit);
-    for (const SiteLayout::Supply& supply : layout.Supplies) BuildSupply(supply, kit);
+        places.Stores.push_back(BuildStore(static_cast<int>(i) + 1, layout.Stores[i], layout, kit));
+    for (const SiteLayout::Supply& supply : layout.Supplies)
+        places.Supplies.push_back({supply.Item, &BuildSupply(supply, kit)});
 }
 
 }  // namespace content

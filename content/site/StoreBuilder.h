@@ -8,12 +8,14 @@
 
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 
 namespace content {
 
 class StoreBuilder {
 public:
-    static void Build(const SiteLayout& layout, const SiteKit& kit);
+    // Puts the stores and the supplies into `places`.
+    static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 
     static std::string StoreName(int store);
     // "Supply " and the item's name with a capital first letter.

@@ -9,9 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/site/CinemaAreaBuilder.h"
 #include "content/site/SiteLayout.h"
-#include "content/site/StoreBuilder.h"
+#include "content/site/SitePlaces.h"
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/CarTemplates.h"
 #include "content/wiring/PadKit.h"
@@ -60,31 +59,18 @@ using engine::Vec3;
 constexpr std::int32_t kGridRows = 3;
 constexpr std::int32_t kGridColumns = 2;
 constexpr std::int32_t kGridLayers = 5;
-constexpr const char* kBoxOfficeName = "Box Office";
-constexpr const char* kCarWashName = "Car Wash";
-constexpr const char* kCinemaArea = "Cinema Area 1";
-constexpr int kArea = 1;
-constexpr int kStore = 1;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
 const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
 const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
-SceneObject* Find(const std::string& path) {
-    SceneObject* found = nullptr;
-    const std::size_t slash = path.find('/');
-    SceneObject* root = SceneObject::Find(path.substr(0, slash));
-    if (root && slash == std::string::npos) {
-        found = root;
-    } else if (root) {
-        engine::Node* node = root->GetNode().Find(path.substr(slash + 1));
-        found = node ? &node->Object() : nullptr;
-    }
-    if (!found)
+// False, after one warning line, for a place the site lacks (a layout without places).
+bool Has(const void* place, const char* name) {
+    if (!place)
         std::fprintf(stderr, "warning: the site has no \"%s\"; the road is built without it\n",
-                     path.c_str());
-    return found;
+                     name);
+    return place != nullptr;
 }
 
 const game::ItemType* Item(std::string_view name) {
@@ -117,17 +103,14 @@ game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key) {
     return grid;
 }
 
-// The line whose head is "<owner>/Line/Place 1": it runs back through the following places.
-game::ObjectQueue* AddLine(const std::string& owner) {
-    SceneObject* head = Find(owner + "/Line/Place 1");
-    if (!head)
-        return nullptr;
-    const engine::Node& line = *head->GetNode().Parent();
-    const engine::Node* second = line.Find("Place 2");
-    auto& queue = head->AddComponent<game::ObjectQueue>();
-    queue.QueuLength = line.ChildCount();
-    queue.Space = second ? glm::length(second->Position() - head->GetNode().Position()) : 0.0f;
-    return &queue;
+// The line on its head, running back through the following places.
+game::ObjectQueue& AddLine(const std::vector<SceneObject*>& places) {
+    const engine::Node& head = places.front()->GetNode();
+    auto& queue = head.Object().AddComponent<game::ObjectQueue>();
+    queue.QueuLength = static_cast<std::int32_t>(places.size());
+    queue.Space =
+        places.size() > 1 ? glm::length(places[1]->GetNode().Position() - head.Position()) : 0.0f;
+    return queue;
 }
 
 // What builds `place`: the unlockable object the unlock wiring put on it, or else a new one on
@@ -261,35 +244,31 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
     return controller;
 }
 
-game::ObjectQueue* BuildBoxOffice() {
-    SceneObject* object = Find(kBoxOfficeName);
-    if (!object)
+game::ObjectQueue* BuildBoxOffice(const SitePlaces::BoxOffice& place) {
+    if (!Has(place.Root, "Box Office"))
         return nullptr;
-    object->AddComponent<engine::Animator>(BarrierController());
-    auto& office = object->AddComponent<game::CarBoxOffice>();
-    if (SceneObject* grid = Find(std::string(kBoxOfficeName) + "/Money Grid"))
-        office.ItemStackGrid = &AddMoneyGrid(*grid, "Box Office Money");
-    if (SceneObject* sell = Find(std::string(kBoxOfficeName) + "/Sell Point")) {
-        auto& point = sell->AddComponent<game::TimeProggressPoint>();
-        office.TimeProggressPoint = &point;
-        point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
-        AddFillPad(point);
-    }
-    office.CarQueue = AddLine(kBoxOfficeName);
+    place.Root->AddComponent<engine::Animator>(BarrierController());
+    auto& office = place.Root->AddComponent<game::CarBoxOffice>();
+    office.ItemStackGrid = &AddMoneyGrid(*place.MoneyGrid, "Box Office Money");
+    auto& point = place.SellPoint->AddComponent<game::TimeProggressPoint>();
+    office.TimeProggressPoint = &point;
+    point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
+    AddFillPad(point);
+    office.CarQueue = &AddLine(place.Line);
     return office.CarQueue;
 }
 
-void BuildSpawner(game::ObjectQueue* line) {
-    if (SceneObject* spawner = Find("Spawner"))
+void BuildSpawner(SceneObject* spawner, game::ObjectQueue* line) {
+    if (Has(spawner, "Spawner"))
         spawner->AddComponent<game::CarSpawner>().Queues.push_back(line);
 }
 
-game::CarArea* BuildSpace(SceneObject& object, const std::string& name) {
+game::CarArea* BuildSpace(const SitePlaces::Space& place) {
+    SceneObject& object = *place.Root;
     auto& space = object.AddComponent<game::CarArea>();
     space.UnlockableObject = &UnlockableOf(object);
     space.OrderPoint = &object.GetNode();
-    if (engine::Node* grid = object.GetNode().Find("Money Grid"))
-        space.ItemStackGrid = &AddMoneyGrid(grid->Object(), name + " Money");
+    space.ItemStackGrid = &AddMoneyGrid(*place.MoneyGrid, object.Name() + " Money");
     const engine::Vec2 size = SiteLayout::Current().SpaceSize;
 
     SceneObject& litter = SceneObject::Create("Litter", &object.GetNode());
@@ -311,103 +290,91 @@ game::CarArea* BuildSpace(SceneObject& object, const std::string& name) {
     return &space;
 }
 
-game::StoreController* BuildStore(const RoadBalance& road) {
-    const std::string name = StoreBuilder::StoreName(kStore);
-    SceneObject* object = Find(name);
+game::StoreController* BuildStore(const RoadBalance& road, const SitePlaces& places) {
     const SiteLayout& layout = SiteLayout::Current();
-    if (!object || layout.Stores.empty())
+    const SitePlaces::Store* place = places.Stores.empty() ? nullptr : &places.Stores.front();
+    if (!Has(place, "Store 1") || layout.Stores.empty())
         return nullptr;
-    engine::Node* in = object->GetNode().Find("Input Point");
-    engine::Node* out = object->GetNode().Find("Output Point");
+    SceneObject& object = *place->Root;
+    engine::Node* in = &place->InputPoint->GetNode();
+    engine::Node* out = &place->OutputPoint->GetNode();
     AddVenueLevels<game::StoreVariant>(
-        *object, road.StoreCapacities.size(),
+        object, road.StoreCapacities.size(),
         [&road, in, out](game::StoreVariant& variant, std::size_t level) {
             variant.Capacity = road.StoreCapacities[level];
             variant.InPoint = in;
             variant.OutPoint = out;
             variant.ItemTransferPoint = out;
         });
-    auto& store = object->AddComponent<game::StoreController>();
-    store.Key = name;
+    auto& store = object.AddComponent<game::StoreController>();
+    store.Key = object.Name();
     store.OutItem = Item(layout.Stores.front().Product);
     store.InItem = Item(InItemOf(layout.Stores.front().Product));
     // Supplies are handed to the store above the input pad; snacks are taken at the output.
-    if (in)
-        PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
-    if (out) {
-        PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
-        out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
-    }
+    PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
+    PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
+    out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
     return &store;
 }
 
-game::CinemaArea* BuildCinemaArea(const RoadBalance& road) {
-    SceneObject* object = Find(kCinemaArea);
-    if (!object)
+game::CinemaArea* BuildCinemaArea(const RoadBalance& road, const SitePlaces& places) {
+    const SitePlaces::CinemaArea* place =
+        places.CinemaAreas.empty() ? nullptr : &places.CinemaAreas.front();
+    if (!Has(place, "Cinema Area 1"))
         return nullptr;
-    auto& area = object->AddComponent<game::CinemaArea>();
-    area.UnlockableObject = &UnlockableOf(*object);
+    SceneObject& object = *place->Root;
+    auto& area = object.AddComponent<game::CinemaArea>();
+    area.UnlockableObject = &UnlockableOf(object);
     area.MovieDuration = road.MovieDuration;
     area.TicketPrice = road.TicketPrice;
-    if (engine::Node* entry = object->GetNode().Find("Entry Point"))
-        area.EnterPoint = entry;
-    engine::Node* screen = object->GetNode().Find("Screen");
-    auto& film = (screen ? screen->Object() : *object).AddComponent<game::CinemaScene>();
+    area.EnterPoint = &place->EntryPoint->GetNode();
+    auto& film = place->Screen->AddComponent<game::CinemaScene>();
     film.TipCount = road.TipCount;
     area.CurrentCinemaScene = &film;
-    for (int j = 1;; ++j) {
-        const std::string name = CinemaAreaBuilder::SpaceName(kArea, j);
-        engine::Node* node = object->GetNode().Find("Spaces/" + name);
-        if (!node)
-            break;
-        area.CarAreas.push_back(BuildSpace(node->Object(), name));
-    }
-    if (game::StoreController* store = BuildStore(road))
+    for (const SitePlaces::Space& space : place->Spaces) area.CarAreas.push_back(BuildSpace(space));
+    if (game::StoreController* store = BuildStore(road, places))
         area.Stores.push_back(store);
     return &area;
 }
 
 // Returns the wash's line.
-game::ObjectQueue* BuildCarWash(const RoadBalance& road) {
-    SceneObject* object = Find(kCarWashName);
-    if (!object)
+game::ObjectQueue* BuildCarWash(const RoadBalance& road, const SitePlaces::CarWash& place) {
+    if (!Has(place.Root, "Car Wash"))
         return nullptr;
-    engine::Node* washPoint = object->GetNode().Find("Wash Point");
+    SceneObject& object = *place.Root;
+    const engine::Node& washPoint = place.WashPoint->GetNode();
     AddVenueLevels<game::CarWashVariant>(
-        *object, road.CarWashCapacities.size(),
-        [&road, washPoint](game::CarWashVariant& variant, std::size_t level) {
+        object, road.CarWashCapacities.size(),
+        [&road, &washPoint](game::CarWashVariant& variant, std::size_t level) {
             variant.Capacity = road.CarWashCapacities[level];
             SceneObject& brush = SceneObject::Create("Brush", &variant.GetNode());
-            if (washPoint)
-                brush.GetNode().SetPosition(washPoint->Position());
+            brush.GetNode().SetPosition(washPoint.Position());
             variant.Brush = &brush.GetNode();
         });
-    auto& wash = object->AddComponent<game::CarWashController>();
-    wash.Key = kCarWashName;
+    auto& wash = object.AddComponent<game::CarWashController>();
+    wash.Key = object.Name();
     wash.InItem = Item("soap");
-    wash.carQueue = AddLine(kCarWashName);
+    wash.carQueue = &AddLine(place.Line);
     // The wash serves from its first built level on and takes each level's settings.
-    object->GetComponent<game::UnlockableObject>()->OnChangedVariant.Add(
+    object.GetComponent<game::UnlockableObject>()->OnChangedVariant.Add(
         [&wash](game::UnlockableObjectVariant& variant) { wash.OnChangdVariant(variant); });
-    if (engine::Node* grid = object->GetNode().Find("Money Grid"))
-        wash.ItemGrid = &AddMoneyGrid(grid->Object(), "Car Wash Money");
-    wash.ItemTransferPoint = object->GetNode().Find("Supply Point");
+    wash.ItemGrid = &AddMoneyGrid(*place.MoneyGrid, "Car Wash Money");
+    wash.ItemTransferPoint = &place.SupplyPoint->GetNode();
     // Soap is handed to the wash above its supply pad.
-    if (wash.ItemTransferPoint)
-        PadKit::MakePad(wash.ItemTransferPoint->Object(), PadKit::kGivePad, kGiveColor);
+    PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, kGiveColor);
     return wash.carQueue;
 }
 
 }  // namespace
 
-void CustomerRoadBuilder::Build() {
+void CustomerRoadBuilder::Build(const SitePlaces& places) {
     const RoadBalance& road = RoadBalance::Current();
     SceneObject::Create("Road Stats").AddComponent<RoadStats>();
     BuildRoadGround(SiteLayout::Current());
-    game::ObjectQueue* ticketLine = BuildBoxOffice();
-    BuildSpawner(ticketLine);
-    const game::CinemaArea* area = BuildCinemaArea(road);
-    game::ObjectQueue* washLine = BuildCarWash(road);
+    game::ObjectQueue* ticketLine = BuildBoxOffice(places.Office);
+    BuildSpawner(places.Spawner, ticketLine);
+    const game::CinemaArea* area = BuildCinemaArea(road, places);
+    game::ObjectQueue* washLine = BuildCarWash(road, places.Wash);
     // The pools are pre-warmed when the scene's components are created, after this build.
     BuildPools(road, CapacityOf(area, {ticketLine, washLine}));
 }

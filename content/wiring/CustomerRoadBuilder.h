@@ -1,7 +1,7 @@
 #pragma once
-// Puts the customer road's logic on the site's named places: the car, customer and litter
-// pools, the box office (money grid, ticket point wired to SellTicket, barrier triggers, line)
-// and the spawner that feeds its line, "Cinema Area 1" with its film, spaces (money grid,
+// Puts the customer road's logic on the places the site builder made: the car, customer and
+// litter pools, the box office (money grid, ticket point wired to SellTicket, barrier triggers,
+// line) and the spawner that feeds its line, "Cinema Area 1" with its film, spaces (money grid,
 // litter and cleaning point each) and store, the car wash with its line, and the counter of
 // the road (RoadStats). Numbers come from RoadBalance. The avatar's pads are there too: a fill
 // pad on the ticket point and on every cleaning point, a give pad at the store's input and the
@@ -18,6 +18,8 @@
 
 namespace content {
 
+struct SitePlaces;
+
 class CustomerRoadBuilder {
 public:
     static constexpr std::string_view kUnlockableName = "Unlockable";
@@ -25,7 +27,7 @@ public:
 
     // Builds at the active scene's root, after SiteBuilder and the game's managers; places the
     // site lacks are left out with one warning line each.
-    static void Build();
+    static void Build(const SitePlaces& places);
 };
 
 }  // namespace content

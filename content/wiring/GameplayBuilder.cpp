@@ -8,15 +8,16 @@
 
 namespace content {
 
-void GameplayBuilder::Build(const Balance& balance) {
-    Build(balance, SiteLayout::Current());
+void GameplayBuilder::Build(const Balance& balance, const SitePlaces& places) {
+    Build(balance, SiteLayout::Current(), places);
 }
 
-void GameplayBuilder::Build(const Balance& balance, const SiteLayout& layout) {
+void GameplayBuilder::Build(const Balance& balance, const SiteLayout& layout,
+                            const SitePlaces& places) {
     GroundBuilder::Build(layout);
-    PadBuilder::Build(balance, layout);
-    UnlockBuilder::Build(balance);
-    PlayerBuilder::Build(layout);
+    PadBuilder::Build(balance, places);
+    UnlockBuilder::Build(balance, places);
+    PlayerBuilder::Build(layout, places);
 }
 
 }  // namespace content

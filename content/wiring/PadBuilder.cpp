@@ -1,7 +1,8 @@
 #include "content/wiring/PadBuilder.h"
 
-#include "content/site/SiteLayout.h"
-#include "content/site/StoreBuilder.h"
+#include <vector>
+
+#include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/PadKit.h"
@@ -27,8 +28,7 @@ constexpr float kBinPadDistance = 1.6f;
 const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
 const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
-void BuildStartMoney(const Balance& balance) {
-    engine::SceneObject* place = engine::SceneObject::Find("Start Money");
+void BuildStartMoney(const Balance& balance, engine::SceneObject* place) {
     if (!place)
         return;
     auto& grid = place->AddComponent<game::ItemStackGrid>();
@@ -42,23 +42,21 @@ void BuildStartMoney(const Balance& balance) {
     grid.startItemPieceCount = balance.StartGridPieces;
 }
 
-void BuildSupplies(const SiteLayout& layout) {
-    for (const SiteLayout::Supply& supply : layout.Supplies) {
-        engine::SceneObject* stand =
-            engine::SceneObject::Find(StoreBuilder::SupplyName(supply.Item));
+void BuildSupplies(const std::vector<SitePlaces::Supply>& supplies) {
+    for (const SitePlaces::Supply& supply : supplies) {
         const game::ItemType* kind = ItemCatalog::Current().Get(supply.Item);
-        if (!stand || !kind)
+        if (!kind)
             continue;
-        game::StopPoint& pad = PadKit::AddPad(
-            "Take Pad", stand->GetNode(), {0.0f, kSupplyPadDistance}, PadKit::kTakePad, kTakeColor);
+        engine::Node& stand = supply.Stand->GetNode();
+        game::StopPoint& pad = PadKit::AddPad("Take Pad", stand, {0.0f, kSupplyPadDistance},
+                                              PadKit::kTakePad, kTakeColor);
         auto& source = pad.Object().AddComponent<game::ItemSourcePoint>();
         source.ItemType = kind;
-        source.SpawnPoint = &stand->GetNode();
+        source.SpawnPoint = &stand;
     }
 }
 
-void BuildBin() {
-    engine::SceneObject* bin = engine::SceneObject::Find("Bin");
+void BuildBin(engine::SceneObject* bin) {
     if (!bin)
         return;
     bin->AddComponent<game::BinController>();
@@ -68,10 +66,10 @@ void BuildBin() {
 
 }  // namespace
 
-void PadBuilder::Build(const Balance& balance, const SiteLayout& layout) {
-    BuildStartMoney(balance);
-    BuildSupplies(layout);
-    BuildBin();
+void PadBuilder::Build(const Balance& balance, const SitePlaces& places) {
+    BuildStartMoney(balance, places.StartMoney);
+    BuildSupplies(places.Supplies);
+    BuildBin(places.Bin);
 }
 
 }  // namespace content

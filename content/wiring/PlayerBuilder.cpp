@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "content/hud/HudBuilder.h"
-#include "content/site/SiteBuilder.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavAgent.h"
@@ -131,11 +131,8 @@ SceneObject& BuildAvatar(const SiteLayout& layout) {
     return avatar;
 }
 
-void BuildCamera(const SiteLayout& layout, SceneObject& avatar) {
-    SceneObject* object = SceneObject::Find(SiteBuilder::kCameraName);
-    if (!object)
-        return;
-    auto& camera = object->AddComponent<game::GameCamera>();
+void BuildCamera(const SiteLayout& layout, SceneObject& object, SceneObject& avatar) {
+    auto& camera = object.AddComponent<game::GameCamera>();
     camera.Yaw = layout.Camera.Tilt;
     camera.Pitch = layout.Camera.Heading;
     camera.Distance = layout.Camera.Distance;
@@ -178,9 +175,9 @@ uikit::Joystick* BuildJoystick() {
 
 }  // namespace
 
-void PlayerBuilder::Build(const SiteLayout& layout) {
+void PlayerBuilder::Build(const SiteLayout& layout, const SitePlaces& places) {
     SceneObject& avatar = BuildAvatar(layout);
-    BuildCamera(layout, avatar);
+    BuildCamera(layout, *places.Camera, avatar);
     uikit::Joystick* stick = BuildJoystick();
     if (SceneObject* manager = SceneObject::Find("Game Controller")) {
         if (auto* controller = manager->GetComponent<game::GameController>())

@@ -12,17 +12,18 @@
 //     Abilities  pay and events at unlock pads, take at sources, give at receivers, events
 //                at upgrade pads
 //
-// Built after the site, the game controller and the HUD, which it finds by name.
+// Built after the site, the game controller and the HUD; it finds the last two by name.
 namespace content {
 
 class SiteLayout;
+struct SitePlaces;
 
 class PlayerBuilder {
 public:
     static constexpr const char* kAvatarName = "Avatar";
     static constexpr const char* kJoystickName = "Joystick";
 
-    static void Build(const SiteLayout& layout);
+    static void Build(const SiteLayout& layout, const SitePlaces& places);
 };
 
 }  // namespace content

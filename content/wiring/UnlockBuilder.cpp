@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/site/CinemaAreaBuilder.h"
+#include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/UpgradeTables.h"
@@ -114,8 +114,10 @@ game::UnlockableObject& MakeUnlockable(SceneObject& place, game::UnlockPoint& po
 // holds that level as paid, so the place is built from the first frame without a show. A saved
 // record made before the place had a point lacks it; there the free level completes as soon as
 // the point starts (with its show), so an old game gets the place too.
-void BuildStartingPlace(engine::Node& world, SceneObject& place, const std::string& key) {
+// Its point's key is the place's name.
+void BuildStartingPlace(engine::Node& world, SceneObject& place) {
     constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
+    const std::string& key = place.Name();
     game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
     MakeUnlockable(place, point);
     if (auto* object = SceneObject::Find(UnlockBuilder::kWorldDataName)) {
@@ -124,41 +126,31 @@ void BuildStartingPlace(engine::Node& world, SceneObject& place, const std::stri
     }
 }
 
-void BuildStartingPlaces(engine::Node& world) {
-    const std::string areaName = CinemaAreaBuilder::AreaName(UnlockBuilder::kCinemaArea);
-    SceneObject* area = SceneObject::Find(areaName);
-    if (!area)
-        return;
-    BuildStartingPlace(world, *area, areaName);
-    const std::string spaceName = CinemaAreaBuilder::SpaceName(UnlockBuilder::kCinemaArea, 1);
-    if (engine::Node* space = area->GetNode().Find("Spaces/" + spaceName))
-        BuildStartingPlace(world, space->Object(), spaceName);
+void BuildStartingPlaces(engine::Node& world, const SitePlaces::CinemaArea& area) {
+    BuildStartingPlace(world, *area.Root);
+    if (!area.Spaces.empty())
+        BuildStartingPlace(world, *area.Spaces.front().Root);
 }
 
-void BuildSpaces(engine::Node& world, const Balance& balance) {
-    SceneObject* area = SceneObject::Find(CinemaAreaBuilder::AreaName(UnlockBuilder::kCinemaArea));
-    if (!area)
-        return;
+void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::CinemaArea& area) {
     // Each space's show switches on the point of the next one.
     game::UnlockableObject* previous = nullptr;
     for (size_t i = 0; i < balance.SpaceLevels.size(); ++i) {
         // Space 1 is built in a new game; the table starts at space 2.
-        const std::string name =
-            CinemaAreaBuilder::SpaceName(UnlockBuilder::kCinemaArea, static_cast<int>(i) + 2);
-        engine::Node* space = area->GetNode().Find("Spaces/" + name);
-        if (!space)
+        if (i + 1 >= area.Spaces.size())
             break;
-        game::UnlockPoint& point =
-            AddPoint(world, name, space->Position(), {balance.SpaceLevels[i]}, !previous);
+        SceneObject& space = *area.Spaces[i + 1].Root;
+        game::UnlockPoint& point = AddPoint(world, space.Name(), space.GetNode().Position(),
+                                            {balance.SpaceLevels[i]}, !previous);
         if (previous)
             previous->OnUnlockEvent.Add([&point] { point.SetActive(); });
-        previous = &MakeUnlockable(space->Object(), point);
+        previous = &MakeUnlockable(space, point);
     }
 }
 
-void BuildBuildings(engine::Node& world, const Balance& balance) {
+void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlaces& places) {
     for (const Balance::Building& building : balance.Buildings) {
-        SceneObject* place = SceneObject::Find(building.Place);
+        SceneObject* place = places.Building(building.Place);
         if (!place)
             continue;
         const engine::Node& node = place->GetNode();
@@ -191,8 +183,7 @@ void BuildUpgrade(engine::Node& boardPlace, const char* name, const char* key, V
     pad.OnEnterEvent.Add([&display] { display.Upgrade(); });
 }
 
-void BuildUpgrades() {
-    SceneObject* board = SceneObject::Find("Upgrade Board");
+void BuildUpgrades(SceneObject* board) {
     if (!board)
         return;
     BuildUpgrade(board->GetNode(), "Speed", UpgradeTables::kSpeedKey, kSpeedPad,
@@ -203,14 +194,17 @@ void BuildUpgrades() {
 
 }  // namespace
 
-void UnlockBuilder::Build(const Balance& balance) {
+void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
     SceneObject* world = SceneObject::Find(kWorldName);
     if (!world)
         return;
-    BuildStartingPlaces(world->GetNode());
-    BuildSpaces(world->GetNode(), balance);
-    BuildBuildings(world->GetNode(), balance);
-    BuildUpgrades();
+    if (places.CinemaAreas.size() >= static_cast<size_t>(kCinemaArea)) {
+        const SitePlaces::CinemaArea& area = places.CinemaAreas[kCinemaArea - 1];
+        BuildStartingPlaces(world->GetNode(), area);
+        BuildSpaces(world->GetNode(), balance, area);
+    }
+    BuildBuildings(world->GetNode(), balance, places);
+    BuildUpgrades(places.UpgradeBoard);
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 namespace content {
 
 class Balance;
+struct SitePlaces;
 
 class UnlockBuilder {
 public:
@@ -26,7 +27,7 @@ public:
     static constexpr const char* kWorldDataName = "World Data";
 
     // After the world object.
-    static void Build(const Balance& balance);
+    static void Build(const Balance& balance, const SitePlaces& places);
 };
 
 }  // namespace content

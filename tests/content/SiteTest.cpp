@@ -12,6 +12,7 @@
 #include "content/scenes/SceneCatalog.h"
 #include "content/site/SiteBuilder.h"
 #include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
 #include "content/site/StoreBuilder.h"
 #include "content/tables/Balance.h"
 #include "engine/render/Camera.h"
@@ -304,6 +305,84 @@ TEST(SiteBuilderTest, ALayoutWithoutPlacesGivesTheGrassAndTheCamera) {
         roots.push_back(root->Object().Name());
     EXPECT_EQ(roots, (std::vector<std::string>{"Scenery", "Main Camera"}));
     EXPECT_NE(engine::Camera::Main(), nullptr);
+}
+
+// The wiring takes the places from what the builder hands on, the rest of the game finds them
+// by name: both must be the same objects.
+TEST(SiteBuilderTest, ThePlacesItHandsOnAreTheNamedObjects) {
+    engine::testing::TestWorld world;
+    const SiteLayout& layout = SiteLayout::Current();
+    const SitePlaces places = SiteBuilder::Build(layout);
+    world.Step();
+    std::vector<std::pair<const engine::SceneObject*, std::string>> expected{
+        {places.Spawner, "Spawner"},
+        {places.Exit, "Exit Point"},
+        {places.Office.Root, "Box Office"},
+        {places.Office.SellPoint, "Box Office/Sell Point"},
+        {places.Office.MoneyGrid, "Box Office/Money Grid"},
+        {places.Wash.Root, "Car Wash"},
+        {places.Wash.WashPoint, "Car Wash/Wash Point"},
+        {places.Wash.SupplyPoint, "Car Wash/Supply Point"},
+        {places.Wash.MoneyGrid, "Car Wash/Money Grid"},
+        {places.Bin, "Bin"},
+        {places.UpgradeBoard, "Upgrade Board"},
+        {places.StartMoney, "Start Money"},
+        {places.Camera, std::string(SiteBuilder::kCameraName)},
+        {places.Building("Store 1"), "Store 1"},
+        {places.Building("Car Wash"), "Car Wash"},
+    };
+    ASSERT_EQ(places.Office.Line.size(), static_cast<size_t>(layout.Office.Line.Count));
+    for (size_t i = 0; i < places.Office.Line.size(); ++i)
+        expected.emplace_back(places.Office.Line[i], Place("Box Office/Line", static_cast<int>(i)));
+    ASSERT_EQ(places.Wash.Line.size(), static_cast<size_t>(layout.Wash.Line.Count));
+    for (size_t i = 0; i < places.Wash.Line.size(); ++i)
+        expected.emplace_back(places.Wash.Line[i], Place("Car Wash/Line", static_cast<int>(i)));
+    ASSERT_EQ(places.CinemaAreas.size(), layout.CinemaAreas.size());
+    for (size_t a = 0; a < places.CinemaAreas.size(); ++a) {
+        const SitePlaces::CinemaArea& area = places.CinemaAreas[a];
+        const std::string name = "Cinema Area " + std::to_string(a + 1);
+        expected.emplace_back(area.Root, name);
+        expected.emplace_back(area.Screen, name + "/Screen");
+        expected.emplace_back(area.EntryPoint, name + "/Entry Point");
+        ASSERT_EQ(area.Spaces.size(), static_cast<size_t>(layout.CinemaAreas[a].Spaces));
+        for (size_t s = 0; s < area.Spaces.size(); ++s) {
+            const std::string path = SpacePath(static_cast<int>(a) + 1, static_cast<int>(s) + 1);
+            expected.emplace_back(area.Spaces[s].Root, path);
+            expected.emplace_back(area.Spaces[s].MoneyGrid, path + "/Money Grid");
+        }
+    }
+    ASSERT_EQ(places.Stores.size(), layout.Stores.size());
+    for (size_t i = 0; i < places.Stores.size(); ++i) {
+        const std::string name = StoreBuilder::StoreName(static_cast<int>(i) + 1);
+        expected.emplace_back(places.Stores[i].Root, name);
+        expected.emplace_back(places.Stores[i].InputPoint, name + "/Input Point");
+        expected.emplace_back(places.Stores[i].OutputPoint, name + "/Output Point");
+    }
+    ASSERT_EQ(places.Supplies.size(), layout.Supplies.size());
+    for (size_t i = 0; i < places.Supplies.size(); ++i) {
+        EXPECT_EQ(places.Supplies[i].Item, layout.Supplies[i].Item);
+        expected.emplace_back(places.Supplies[i].Stand,
+                              StoreBuilder::SupplyName(layout.Supplies[i].Item));
+    }
+    for (const auto& [object, path] : expected) {
+        const engine::Node* named = FindPlace(path);
+        ASSERT_NE(named, nullptr) << path;
+        EXPECT_EQ(object, &named->Object()) << path;
+    }
+    EXPECT_EQ(places.Building("Bin"), nullptr) << "only stores and the car wash are buildings";
+}
+
+TEST(SiteBuilderTest, ALayoutWithoutPlacesHandsOnOnlyTheCamera) {
+    engine::testing::TestWorld world;
+    const SitePlaces places = SiteBuilder::Build(SiteLayout{});
+    EXPECT_NE(places.Camera, nullptr);
+    EXPECT_EQ(places.Office.Root, nullptr);
+    EXPECT_EQ(places.Wash.Root, nullptr);
+    EXPECT_EQ(places.Spawner, nullptr);
+    EXPECT_EQ(places.StartMoney, nullptr);
+    EXPECT_TRUE(places.CinemaAreas.empty());
+    EXPECT_TRUE(places.Stores.empty());
+    EXPECT_TRUE(places.Supplies.empty());
 }
 
 TEST(SiteLayoutTest, TheEmbeddedTableHoldsTheFirstDraftSite) {

@@ -1,0 +1,15 @@
+#include "content/site/SitePlaces.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace content {
+
+engine::SceneObject* SitePlaces::Building(std::string_view name) const {
+    for (const Store& store : Stores) {
+        if (store.Root->Name() == name)
+            return store.Root;
+    }
+    return Wash.Root && Wash.Root->Name() == name ? Wash.Root : nullptr;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#pragma once
+// What the site builders made, handed to the wiring so that it attaches the game's components
+// to the objects themselves instead of finding them again by name. Every object still carries
+// the name its builder's header lists: for debugging, for the saved records keyed by place, and
+// for the game's own lookups by name.
+//
+// A layout without places leaves every place here null and every list empty; only the camera
+// is always there. A place that is there has all of its parts.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+struct SitePlaces {
+    struct BoxOffice {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* SellPoint = nullptr;
+        engine::SceneObject* MoneyGrid = nullptr;
+        // The places where cars wait, the head first.
+        std::vector<engine::SceneObject*> Line;
+    };
+    struct Space {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* MoneyGrid = nullptr;
+    };
+    struct CinemaArea {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* Screen = nullptr;
+        engine::SceneObject* EntryPoint = nullptr;
+        // From the west end of the row.
+        std::vector<Space> Spaces;
+    };
+    struct Store {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* InputPoint = nullptr;
+        engine::SceneObject* OutputPoint = nullptr;
+    };
+    struct Supply {
+        // The item's name as the layout gives it ("corn" ...).
+        std::string Item;
+        engine::SceneObject* Stand = nullptr;
+    };
+    struct CarWash {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* WashPoint = nullptr;
+        engine::SceneObject* SupplyPoint = nullptr;
+        engine::SceneObject* MoneyGrid = nullptr;
+        // The places where cars wait, the head first.
+        std::vector<engine::SceneObject*> Line;
+    };
+
+    engine::SceneObject* Spawner = nullptr;
+    engine::SceneObject* Exit = nullptr;
+    BoxOffice Office;
+    std::vector<CinemaArea> CinemaAreas;
+    std::vector<Store> Stores;
+    std::vector<Supply> Supplies;
+    CarWash Wash;
+    engine::SceneObject* Bin = nullptr;
+    engine::SceneObject* UpgradeBoard = nullptr;
+    engine::SceneObject* StartMoney = nullptr;
+    engine::SceneObject* Camera = nullptr;
+
+    // The store or the car wash called `name`, as the unlock table names the buildings it
+    // sells; null for any other name.
+    engine::SceneObject* Building(std::string_view name) const;
+};
+
+}  // namespace content
