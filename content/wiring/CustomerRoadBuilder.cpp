@@ -36,8 +36,9 @@
 #include "game/cinema/CinemaArea.h"
 #include "game/cinema/CinemaScene.h"
 #include "game/cinema/ClearableArea.h"
+#include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
-#include "game/item/ItemType.h"
+#include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
@@ -47,7 +48,6 @@
 #include "game/store/StoreVariant.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
-#include "game/world/markers/AreaMarker.h"
 
 namespace content {
 

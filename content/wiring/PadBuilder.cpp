@@ -6,10 +6,10 @@
 #include "content/site/StoreBuilder.h"
 #include "content/wiring/PadKit.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/ItemType.h"
 #include "game/item/BinController.h"
 #include "game/item/ItemSourcePoint.h"
 #include "game/item/ItemStackGrid.h"
-#include "game/item/ItemType.h"
 #include "game/points/StopPoint.h"
 
 namespace content {

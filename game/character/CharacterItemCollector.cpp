@@ -13,9 +13,9 @@
 #include "engine/services/Haptics.h"
 #include "game/character/CharacterController.h"
 #include "game/data/GameDataController.h"
+#include "game/data/ItemType.h"
 #include "game/item/ItemObject.h"
 #include "game/item/ItemTumble.h"
-#include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/data/ItemList.h"
 #include "game/data/RecordList.h"
 #include "game/data/RecordReader.h"
-#include "game/item/ItemList.h"
 
 namespace game {
 

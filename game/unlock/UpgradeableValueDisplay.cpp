@@ -15,8 +15,8 @@
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemData.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemType.h"
 #include "game/unlock/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 

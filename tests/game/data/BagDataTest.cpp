@@ -8,7 +8,7 @@
 
 #include "engine/storage/Json.h"
 #include "game/data/GameData.h"
-#include "game/item/ItemList.h"
+#include "game/data/ItemList.h"
 
 namespace game {
 namespace {

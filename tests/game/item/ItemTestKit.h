@@ -24,10 +24,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
+#include "game/item/ItemPieces.h"
 #include "game/world/GameController.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
@@ -64,6 +65,11 @@ inline engine::ObjectTemplate ItemTemplate(const ItemType& kind) {
     });
 }
 
+// The game controller and the item pieces it fronts for, on object.
+inline GameController& AddGameController(engine::SceneObject& object) {
+    return object.AddComponent<GameController>(object.AddComponent<ItemPieces>());
+}
+
 // The managers, built inside a scene builder: an item pool per kind, the world record under
 // "WorldData" and the game controller with the pool.
 inline corelib::SceneObjectPool& BuildItemManagers(std::vector<const ItemType*> kinds = {&Money(),
@@ -77,7 +83,7 @@ inline corelib::SceneObjectPool& BuildItemManagers(std::vector<const ItemType*> 
     engine::SceneObject::Create("World Data")
         .AddComponent<WorldDataController>()
         .SetDataName("WorldData");
-    engine::SceneObject::Create("Game").AddComponent<GameController>().itemPool = &pool;
+    AddGameController(engine::SceneObject::Create("Game")).itemPool = &pool;
     return pool;
 }
 
