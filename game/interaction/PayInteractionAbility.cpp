@@ -73,7 +73,7 @@ void PayInteractionAbility::Pay(IItemReceiver& target) {
         game ? game->SpawnItem(GetNode().Position(), money->ItemName, piece) : nullptr;
     if (!item)
         return;
-    money->SetItemCount(held - piece);
+    money->Bag()->Add(*money, -piece);
     Send(*item, target);
 }
 

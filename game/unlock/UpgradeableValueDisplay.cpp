@@ -111,7 +111,7 @@ void UpgradeableValueDisplay::Upgrade() {
     engine::Haptics::Success();
     data->Value += 1;
     upgradeableValueType->OnUpdate.Invoke(*data);
-    itemData->SetItemCount(money - price);
+    itemData->Bag()->Add(*itemData, -std::int64_t{price});
     UpdateUI();
     SayGoodNews(fmt::format(kUpgradedTextFormat, data->Value + 1));
 }

@@ -59,7 +59,7 @@ void GameController::AddMoney(std::int32_t count) {
     if (!gameData)
         return;
     ItemData& money = gameData->Data().BagData.GetItem(ItemType::kMoney);
-    money.SetItemCount(money.ItemCount() + count);
+    gameData->Data().BagData.Add(money, count);
 }
 
 ItemObject* GameController::SpawnItem(const engine::Vec3& position, std::string_view itemName,

@@ -89,7 +89,8 @@ public:
     int HasStarRewards() const { return hasStarRewards; }
     void SetHasStarRewards(int value) { hasStarRewards = value; }
 
-    // Adds count to the bag's "money" (a negative count takes money away; the bag stops at 0).
+    // Adds count to the bag's "money" (a negative count takes money away) through
+    // BagData::Add: the count stops at 0 and at BagData::kMaxCount.
     void AddMoney(std::int32_t count);
     // A piece from the item pool named itemName, standing for count items, at position; null
     // when none can be had (ItemPieces::Spawn).
