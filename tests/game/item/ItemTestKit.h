@@ -1,7 +1,7 @@
 #pragma once
 // What the item tests share: item kinds with meshes, piece templates as the game scene makes
-// them, the managers item code leans on (item pool, world record, game controller), a receiver
-// that records its calls, and a silent audio backend that counts plays.
+// them, the managers item code leans on (item pool, item pieces, world record, game
+// controller), a receiver that records its calls, and a silent audio backend that counts plays.
 #include <cstdint>
 #include <functional>
 #include <string>
