@@ -21,10 +21,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/GameDataController.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemPieces.h"
 #include "game/item/ItemStackGrid.h"
-#include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 
@@ -105,8 +106,9 @@ void BuildWorldData() {
 }
 
 void BuildGameController(corelib::SceneObjectPool& itemPool) {
+    engine::SceneObject& object = engine::SceneObject::Create("Game Controller");
     auto& controller =
-        engine::SceneObject::Create("Game Controller").AddComponent<game::GameController>();
+        object.AddComponent<game::GameController>(object.AddComponent<game::ItemPieces>());
     controller.itemPool = &itemPool;
 }
 

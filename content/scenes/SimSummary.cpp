@@ -5,8 +5,8 @@
 #include "content/wiring/RoadStats.h"
 
 #include "game/data/GameDataController.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemType.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/storage/Json.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 
 namespace content {
 

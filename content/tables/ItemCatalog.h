@@ -5,8 +5,8 @@
 #include <deque>
 #include <string_view>
 
-#include "game/item/ItemList.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemList.h"
+#include "game/data/ItemType.h"
 
 namespace content {
 

@@ -35,8 +35,9 @@
 #include "game/cinema/CinemaArea.h"
 #include "game/cinema/CinemaScene.h"
 #include "game/cinema/ClearableArea.h"
+#include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
-#include "game/item/ItemType.h"
+#include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
@@ -46,7 +47,6 @@
 #include "game/store/StoreVariant.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
-#include "game/world/markers/AreaMarker.h"
 
 namespace content {
 

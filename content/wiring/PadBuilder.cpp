@@ -7,10 +7,10 @@
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/PadKit.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/ItemType.h"
 #include "game/item/BinController.h"
 #include "game/item/ItemSourcePoint.h"
 #include "game/item/ItemStackGrid.h"
-#include "game/item/ItemType.h"
 #include "game/points/StopPoint.h"
 
 namespace content {

@@ -13,9 +13,9 @@
 #include "engine/services/Haptics.h"
 #include "game/character/CharacterController.h"
 #include "game/data/GameDataController.h"
+#include "game/data/ItemType.h"
 #include "game/item/ItemObject.h"
 #include "game/item/ItemTumble.h"
-#include "game/item/ItemType.h"
 #include "game/world/GameController.h"
 
 namespace game {
@@ -103,10 +103,7 @@ void CharacterItemCollector::AddToBag(std::string_view itemName, std::int32_t co
     if (!data)
         return;
     ItemData& entry = data->Data().BagData.GetItem(itemName);
-    // Saturating: a count near the top of the range stays there instead of wrapping negative.
-    const std::int64_t sum = static_cast<std::int64_t>(entry.ItemCount()) + count;
-    entry.SetItemCount(static_cast<std::int32_t>(
-        std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+    data->Data().BagData.Add(entry, count);
 }
 
 void CharacterItemCollector::CollectRewards(const ItemType* itemType, std::int32_t itemCount) {

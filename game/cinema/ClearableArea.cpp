@@ -12,8 +12,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
-#include "game/world/markers/AreaMarker.h"
 
 namespace game {
 

@@ -3,9 +3,13 @@
 // were first made. Entries are only made by GetItem, which finds before it creates, so no two
 // share a name; entries are never removed.
 //
+// Game code changes counts only through Add, which holds every count within 0 ... kMaxCount.
+//
 // Other objects keep references to entries for the whole run, so the entries live in a deque
 // (appending never moves them) and a moved bag re-points its entries at itself.
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <string_view>
 
 #include "engine/event/Event.h"
@@ -24,6 +28,9 @@ public:
     BagData(const BagData&) = delete;
     BagData& operator=(const BagData&) = delete;
 
+    // The most of one kind the bag holds.
+    static constexpr std::int32_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+
     std::deque<ItemData> Items;
     // Raised after any entry's count is set.
     engine::Event<ItemData&> OnChangedItemEvent;
@@ -35,6 +42,10 @@ public:
     ItemData& GetItem(std::string_view itemName);
     // The entry named itemName without making one; null when there is none.
     const ItemData* FindItem(std::string_view itemName) const;
+    // Adds delta to entry, an entry of this bag (a negative delta takes away), saturating: the
+    // count stops at 0 and at kMaxCount instead of wrapping. Then tells the listeners, even when
+    // the count did not change (ItemData::SetItemCount).
+    void Add(ItemData& entry, std::int64_t delta);
 
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);

@@ -20,7 +20,8 @@ public:
 
     std::int32_t ItemCount() const { return count; }
     // Stores value, or 0 for a negative one, then tells the bag's listeners, even when the
-    // count did not change. Callers read the old count first: add is old + n, pay is old - n.
+    // count did not change. Game code changes counts through BagData::Add, which cannot wrap;
+    // this plain setter is for records being made (a new game's start money).
     void SetItemCount(std::int32_t value);
 
     // The catalogue entry of the same name; null when the catalogue has none.

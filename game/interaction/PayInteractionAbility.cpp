@@ -9,10 +9,10 @@
 #include "game/character/CharacterController.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemData.h"
+#include "game/data/ItemType.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
 #include "game/item/ItemTumble.h"
-#include "game/item/ItemType.h"
 #include "game/points/StopPoint.h"
 #include "game/world/GameController.h"
 
@@ -73,7 +73,7 @@ void PayInteractionAbility::Pay(IItemReceiver& target) {
         game ? game->SpawnItem(GetNode().Position(), money->ItemName, piece) : nullptr;
     if (!item)
         return;
-    money->SetItemCount(held - piece);
+    money->Bag()->Add(*money, -piece);
     Send(*item, target);
 }
 

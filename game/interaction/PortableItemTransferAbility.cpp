@@ -1,9 +1,9 @@
 #include "game/interaction/PortableItemTransferAbility.h"
 
 #include "engine/services/Haptics.h"
+#include "game/data/ItemType.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
 #include "game/item/VerticalItemStack.h"
 #include "game/points/StopPoint.h"
 

@@ -3,19 +3,19 @@
 #include <cassert>
 
 #include "engine/scene/Node.h"
-#include "game/item/ItemType.h"
-#include "game/world/GameController.h"
+#include "game/data/ItemType.h"
+#include "game/item/ItemPieces.h"
 
 namespace game {
 
 ItemObject* ItemSourcePoint::GetItem() {
     assert(ItemType && "ItemSourcePoint needs its ItemType set in the scene data");
-    GameController* game = GameController::Instance();
-    assert(game && "ItemSourcePoint::GetItem needs a GameController in the scene");
-    if (!ItemType || !game)
+    ItemPieces* pieces = ItemPieces::Instance();
+    assert(pieces && "ItemSourcePoint::GetItem needs an ItemPieces in the scene");
+    if (!ItemType || !pieces)
         return nullptr;
     const engine::Node& spawnPoint = SpawnPoint ? *SpawnPoint : GetNode();
-    return game->SpawnItem(spawnPoint.Position(), ItemType->ItemName, 1);
+    return pieces->Spawn(spawnPoint.Position(), ItemType->ItemName, 1);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ public:
         return std::numeric_limits<std::int32_t>::max();
     }
     // A piece of ItemType with Count 1 at SpawnPoint. Null only for a scene-data fault (no
-    // ItemType, no game controller, or a pool that cannot give a piece).
+    // ItemType, no ItemPieces, or a pool that cannot give a piece).
     ItemObject* GetItem() override;
 };
 

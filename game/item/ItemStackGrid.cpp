@@ -6,10 +6,10 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
-#include "game/world/GameController.h"
+#include "game/item/ItemPieces.h"
 
 namespace game {
 
@@ -108,15 +108,15 @@ void ItemStackGrid::Create(std::int32_t itemCount, std::int32_t itemPieceCount) 
     if (itemPieceCount <= 0)
         return;
     data->ItemPieceCount = 0;
-    GameController* game = GameController::Instance();
+    ItemPieces* pieces = ItemPieces::Instance();
     for (GridSlot& slot : slots) {
         if (data->ItemPieceCount >= itemPieceCount)
             break;
         if (slot.ItemObject)
             continue;
         game::ItemObject* piece =
-            game ? game->SpawnItem(GetNode().TransformPoint(slot.Pos), ItemType->ItemName, 0)
-                 : nullptr;
+            pieces ? pieces->Spawn(GetNode().TransformPoint(slot.Pos), ItemType->ItemName, 0)
+                   : nullptr;
         if (!piece) {
             std::fprintf(stderr,
                          "warning: item grid \"%s\" got no \"%s\" piece from the item pool\n",

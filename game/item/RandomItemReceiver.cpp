@@ -4,7 +4,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 #include "game/item/ItemObject.h"
-#include "game/world/markers/AreaMarker.h"
+#include "game/markers/AreaMarker.h"
 
 namespace game {
 

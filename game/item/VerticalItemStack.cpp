@@ -2,8 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/data/ItemType.h"
 #include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/data/IntData.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreVariant.h"
 #include "game/world/GameController.h"

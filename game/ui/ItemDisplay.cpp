@@ -4,7 +4,7 @@
 
 #include "corelib/core/Extentions.h"
 #include "engine/ui/Image.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 
 namespace game {
 

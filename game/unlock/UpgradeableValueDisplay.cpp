@@ -15,8 +15,8 @@
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemData.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemType.h"
 #include "game/unlock/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 
@@ -111,7 +111,7 @@ void UpgradeableValueDisplay::Upgrade() {
     engine::Haptics::Success();
     data->Value += 1;
     upgradeableValueType->OnUpdate.Invoke(*data);
-    itemData->SetItemCount(money - price);
+    itemData->Bag()->Add(*itemData, -std::int64_t{price});
     UpdateUI();
     SayGoodNews(fmt::format(kUpgradedTextFormat, data->Value + 1));
 }

@@ -1,12 +1,9 @@
 #include "game/world/GameController.h"
 
 #include <cassert>
-#include <cstdio>
-#include <functional>
 #include <limits>
 #include <utility>
 
-#include "corelib/pooling/SceneObjectPool.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Analytics.h"
@@ -14,14 +11,16 @@
 #include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
 #include "game/data/GameDataController.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
+#include "game/world/Arrow3D.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
-#include "game/world/markers/Arrow3D.h"
 
 namespace game {
+
+GameController::GameController(ItemPieces& itemPieces)
+    : itemPool(itemPieces.itemPool), pieces(itemPieces) {}
 
 void GameController::OnCreate() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
@@ -60,25 +59,12 @@ void GameController::AddMoney(std::int32_t count) {
     if (!gameData)
         return;
     ItemData& money = gameData->Data().BagData.GetItem(ItemType::kMoney);
-    money.SetItemCount(money.ItemCount() + count);
+    gameData->Data().BagData.Add(money, count);
 }
 
 ItemObject* GameController::SpawnItem(const engine::Vec3& position, std::string_view itemName,
                                       std::int32_t count) {
-    assert(itemPool && "GameController::SpawnItem needs the itemPool set in the scene data");
-    corelib::PoolObject* taken = itemPool ? itemPool->Take(itemName) : nullptr;
-    if (!taken)
-        return nullptr;
-    ItemObject* piece = taken->GetComponent<ItemObject>();
-    if (!piece) {
-        std::fprintf(stderr, "warning: pool \"%.*s\" gives objects without an ItemObject\n",
-                     static_cast<int>(itemName.size()), itemName.data());
-        taken->Return();
-        return nullptr;
-    }
-    piece->Count = count;
-    piece->GetNode().SetPosition(position);
-    return piece;
+    return pieces.Spawn(position, itemName, count);
 }
 
 Arrow3D* GameController::SpawnArrow3D() {
@@ -95,28 +81,8 @@ Arrow3D* GameController::SpawnArrow3D() {
 void GameController::SendItem(const engine::Vec3& spawnPosition, IItemReceiver& receiver,
                               std::string itemName, std::int32_t itemCount, std::int32_t maxPieces,
                               OnSpawnItem onSpawnItem) {
-    const ItemPieceSplit split(itemCount, maxPieces);
-    if (split.Pieces() <= 0)
-        return;
-    StartRoutine(SendPieces(ItemReceiverHandle(&receiver), std::move(itemName), split,
-                            spawnPosition, std::move(onSpawnItem)));
-}
-
-engine::Routine GameController::SendPieces(ItemReceiverHandle receiver, std::string itemName,
-                                           ItemPieceSplit split, engine::Vec3 spawnPosition,
-                                           OnSpawnItem onSpawnItem) {
-    // The piece maker lives in this routine's frame and the sending loop reaches it through a
-    // reference, which std::function keeps in its small buffer: a maker holding the caller's
-    // callback by value would not fit there and would cost a heap block per series.
-    auto takePiece = [this, &spawnPosition, &onSpawnItem](std::string_view name,
-                                                          std::int32_t size) {
-        ItemObject* piece = SpawnItem(spawnPosition, name, size);
-        if (piece && onSpawnItem)
-            onSpawnItem(*piece);
-        return piece;
-    };
-    co_await ItemSender::SendPieces(std::move(receiver), std::move(itemName), split,
-                                    std::ref(takePiece));
+    pieces.Send(spawnPosition, receiver, std::move(itemName), itemCount, maxPieces,
+                std::move(onSpawnItem));
 }
 
 WorldLeveData* GameController::LevelRecord() {

@@ -1,6 +1,7 @@
 #pragma once
-// The scene-wide game manager (execution order -100): money, item pieces taken from the pool
-// and sent as timed series, the player's level and stars, 3D arrows and short info lines.
+// The scene-wide game manager (execution order -100): money, the player's level and stars, 3D
+// arrows and short info lines, and a front for the item pieces (ItemPieces, on the same object),
+// which take pieces from the pool and send them as timed series.
 //
 // A star award has two paths, always called with the same count: the data path
 // (AddStarsForData) changes the stored level and stars at once and sends the analytics
@@ -12,18 +13,14 @@
 // info-line host; they stay unset until those exist. Until then the star show lands every star
 // at once (see AddStarsForDisplays) and info lines are dropped.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "game/item/ItemPieceSplit.h"
-#include "game/item/ItemReceiverHandle.h"
-#include "game/item/ItemSender.h"
+#include "game/item/ItemPieces.h"
 
 namespace corelib {
 class SceneObjectPool;
@@ -51,18 +48,22 @@ public:
     static constexpr int kExecutionOrder = -100;
     static constexpr int kTargetFrameRate = 60;
     // Game seconds between two pieces of one sending routine.
-    static constexpr double kPieceInterval = ItemSender::kPieceInterval;
+    static constexpr double kPieceInterval = ItemPieces::kPieceInterval;
     // Stars the debug key awards on both paths.
     static constexpr std::int32_t kDebugKeyStars = 25;
 
-    using OnSpawnItem = std::function<void(ItemObject&)>;
+    using OnSpawnItem = ItemPieces::OnSpawnItem;
+
+    // itemPieces: the item pieces this controller fronts for, a component of the same object.
+    explicit GameController(ItemPieces& itemPieces);
 
     // The live controller (a later one replaces an earlier one); null when there is none.
     static GameController* Instance() { return instance; }
 
     // Scene data.
     bool isCreativeMode = false;
-    corelib::SceneObjectPool* itemPool = nullptr;
+    // The item pieces' pool (ItemPieces::itemPool itself, set through either name).
+    corelib::SceneObjectPool*& itemPool;
     engine::ObjectTemplate starParticle;
     engine::ObjectTemplate arrow3DPrefab;
     engine::ObjectTemplate pozitiveAnimatedInfoText;
@@ -88,10 +89,11 @@ public:
     int HasStarRewards() const { return hasStarRewards; }
     void SetHasStarRewards(int value) { hasStarRewards = value; }
 
-    // Adds count to the bag's "money" (a negative count takes money away; the bag stops at 0).
+    // Adds count to the bag's "money" (a negative count takes money away) through
+    // BagData::Add: the count stops at 0 and at BagData::kMaxCount.
     void AddMoney(std::int32_t count);
     // A piece from the item pool named itemName, standing for count items, at position; null
-    // when none can be had.
+    // when none can be had (ItemPieces::Spawn).
     ItemObject* SpawnItem(const engine::Vec3& position, std::string_view itemName,
                           std::int32_t count);
     // A new copy of the arrow template (not pooled); the caller aims it with SetTarget and
@@ -100,8 +102,8 @@ public:
     Arrow3D* SpawnArrow3D();
     // Sends itemCount items to receiver as at most maxPieces pieces (ItemPieceSplit), one every
     // kPieceInterval game seconds, each handed to onSpawnItem (when given) before it flies.
-    // Returns at once; the routine runs on this controller and ends early when the receiver is
-    // destroyed.
+    // Returns at once; the routine runs on the item pieces (ItemPieces::Send) and ends early
+    // when the receiver is destroyed.
     void SendItem(const engine::Vec3& spawnPosition, IItemReceiver& receiver, std::string itemName,
                   std::int32_t itemCount, std::int32_t maxPieces, OnSpawnItem onSpawnItem = {});
 
@@ -120,10 +122,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // The series of SendItem, owning the spawn position and the caller's callback.
-    engine::Routine SendPieces(ItemReceiverHandle receiver, std::string itemName,
-                               ItemPieceSplit split, engine::Vec3 spawnPosition,
-                               OnSpawnItem onSpawnItem);
     // One star of the award shown lands on the level bar.
     void LandStar(WorldLeveData& level, std::int32_t requirement);
     // The last star of an award shown has landed.
@@ -138,6 +136,7 @@ private:
 
     static inline GameController* instance = nullptr;
 
+    ItemPieces& pieces;
     int hasLevelUp = 0;
     int hasStarRewards = 0;
     // The level-started report of the current level went out in this run.

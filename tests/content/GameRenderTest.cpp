@@ -18,7 +18,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
 #include "tests/game/support/ScopedServices.h"

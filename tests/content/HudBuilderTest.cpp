@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
 #include "game/world/GameController.h"

@@ -14,8 +14,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
-#include "game/world/markers/AreaMarker.h"
 #include "tests/game/store/VenueTestKit.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,5 +1,7 @@
 #include "game/data/BagData.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 
 #include "engine/storage/Json.h"
 #include "game/data/GameData.h"
-#include "game/item/ItemList.h"
+#include "game/data/ItemList.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,41 @@ TEST_F(BagDataTest, CountClampsAtZeroAndEverySetRaisesTheBagEvent) {
         EXPECT_EQ(entry.ItemCount(), c.stored) << "set " << c.set;
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"money=7", "money=0", "money=0", "money=0"}));
+}
+
+TEST_F(BagDataTest, AddSaturatesAtTheTopClampsAtZeroAndAlwaysRaisesTheBagEvent) {
+    constexpr std::int32_t kMax = BagData::kMaxCount;
+    constexpr std::int64_t kWide = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int32_t start;
+        std::int64_t delta;
+        std::int32_t stored;
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {5, 3, 8},
+        {5, -5, 0},
+        {5, -6, 0},
+        {kMax - 1, 1, kMax},
+        {kMax - 1, 2, kMax},
+        {kMax, kMax, kMax},
+        {kMax, std::numeric_limits<std::int32_t>::min(), 0},
+        {3, -std::int64_t{std::numeric_limits<std::int32_t>::min()}, kMax},
+        {7, kWide, kMax},
+        {kMax, -kWide - 1, 0},
+    };
+    BagData bag;
+    int heard = 0;
+    bag.OnChangedItemEvent.Add([&heard](ItemData&) { ++heard; });
+    ItemData& entry = bag.GetItem("money");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start << " + " << c.delta);
+        entry.SetItemCount(c.start);
+        heard = 0;
+        bag.Add(entry, c.delta);
+        EXPECT_EQ(entry.ItemCount(), c.stored);
+        EXPECT_EQ(heard, 1);
+    }
 }
 
 TEST_F(BagDataTest, GetItemFindsBeforeItCreatesAndBindsNewEntries) {

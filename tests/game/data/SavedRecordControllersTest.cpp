@@ -9,8 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Application.h"
 #include "game/data/GameDataController.h"
+#include "game/data/ItemList.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemList.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 

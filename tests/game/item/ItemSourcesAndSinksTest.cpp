@@ -19,10 +19,10 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemSourcePoint.h"
 #include "game/item/RandomItemReceiver.h"
+#include "game/markers/AreaMarker.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
 #include "game/store/StoreVariant.h"
-#include "game/world/markers/AreaMarker.h"
 #include "tests/game/item/ItemTestKit.h"
 
 namespace game {

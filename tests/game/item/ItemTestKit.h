@@ -1,7 +1,7 @@
 #pragma once
 // What the item tests share: item kinds with meshes, piece templates as the game scene makes
-// them, the managers item code leans on (item pool, world record, game controller), a receiver
-// that records its calls, and a silent audio backend that counts plays.
+// them, the managers item code leans on (item pool, item pieces, world record, game
+// controller), a receiver that records its calls, and a silent audio backend that counts plays.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,10 +24,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
-#include "game/item/ItemType.h"
+#include "game/item/ItemPieces.h"
 #include "game/world/GameController.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
@@ -64,6 +65,11 @@ inline engine::ObjectTemplate ItemTemplate(const ItemType& kind) {
     });
 }
 
+// The game controller and the item pieces it fronts for, on object.
+inline GameController& AddGameController(engine::SceneObject& object) {
+    return object.AddComponent<GameController>(object.AddComponent<ItemPieces>());
+}
+
 // The managers, built inside a scene builder: an item pool per kind, the world record under
 // "WorldData" and the game controller with the pool.
 inline corelib::SceneObjectPool& BuildItemManagers(std::vector<const ItemType*> kinds = {&Money(),
@@ -77,7 +83,7 @@ inline corelib::SceneObjectPool& BuildItemManagers(std::vector<const ItemType*> 
     engine::SceneObject::Create("World Data")
         .AddComponent<WorldDataController>()
         .SetDataName("WorldData");
-    engine::SceneObject::Create("Game").AddComponent<GameController>().itemPool = &pool;
+    AddGameController(engine::SceneObject::Create("Game")).itemPool = &pool;
     return pool;
 }
 

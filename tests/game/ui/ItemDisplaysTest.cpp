@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataController.h"
-#include "game/item/ItemList.h"
+#include "game/data/ItemList.h"
 #include "game/ui/ItemDisplay.h"
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"

@@ -18,6 +18,7 @@
 #include "game/data/WorldDataController.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemPieces.h"
 #include "game/world/WorldController.h"
 #include "tests/game/item/ItemTestKit.h"
 #include "tests/support/AllocationCounter.h"
@@ -59,7 +60,7 @@ protected:
             engine::SceneObject::Create("World Data")
                 .AddComponent<WorldDataController>()
                 .SetDataName("WorldData");
-            auto& game = engine::SceneObject::Create("Game").AddComponent<GameController>();
+            auto& game = testing::AddGameController(engine::SceneObject::Create("Game"));
             game.itemPool = pool;
             game.isCreativeMode = creativeMode;
             auto& world = engine::SceneObject::Create("World").AddComponent<WorldController>();
@@ -79,6 +80,8 @@ protected:
     }
 
     static GameController& Game() { return *GameController::Instance(); }
+    // The sending routines run on the item pieces the controller fronts for.
+    static ItemPieces& Pieces() { return *ItemPieces::Instance(); }
     static WorldLeveData& Level() { return WorldDataController::Instance()->Data().LevelData; }
     static void SetStars(int levelIndex, int stars) {
         Level().LevelIndex = levelIndex;
@@ -281,7 +284,7 @@ TEST_F(GameControllerTest, SendItemSplitsTheSumIntoPiecesOneEvery200ms) {
             EXPECT_GE(gap, GameController::kPieceInterval - 1e-6);
             EXPECT_LT(gap, GameController::kPieceInterval + engine::testing::TestWorld::kFrameTime);
         }
-        EXPECT_EQ(Game().RoutineCount(), 0);
+        EXPECT_EQ(Pieces().RoutineCount(), 0);
     }
 }
 
@@ -292,9 +295,9 @@ TEST_F(GameControllerTest, TheSendingRoutineEnds200msAfterItsLastPiece) {
     Game().SendItem(engine::Vec3(0.0f), receiver, "money", 7, 3);
     world.Run(0.41);
     EXPECT_EQ(receiver.starts.size(), 3u);
-    EXPECT_EQ(Game().RoutineCount(), 1);
+    EXPECT_EQ(Pieces().RoutineCount(), 1);
     world.Run(0.2);
-    EXPECT_EQ(Game().RoutineCount(), 0);
+    EXPECT_EQ(Pieces().RoutineCount(), 0);
 }
 
 // A receiver that only counts, so that what a series allocates is the sending path's own.
@@ -332,7 +335,7 @@ TEST_F(GameControllerTest, ASeriesAfterTheFirstAllocatesNothing) {
     send();
     EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0);
     EXPECT_EQ(receiver.landed, 6);
-    EXPECT_EQ(Game().RoutineCount(), 0);
+    EXPECT_EQ(Pieces().RoutineCount(), 0);
 }
 
 TEST_F(GameControllerTest, SpawnItemTakesAPieceOfTheNamedPoolWithItsCountAndPlace) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/item/ItemType.h"
+#include "game/data/ItemType.h"
 
 namespace game {
 

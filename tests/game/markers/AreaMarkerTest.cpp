@@ -1,4 +1,4 @@
-#include "game/world/markers/AreaMarker.h"
+#include "game/markers/AreaMarker.h"
 
 #include <algorithm>
 

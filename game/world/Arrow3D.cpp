@@ -1,4 +1,4 @@
-#include "game/world/markers/Arrow3D.h"
+#include "game/world/Arrow3D.h"
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"

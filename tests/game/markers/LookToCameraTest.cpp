@@ -1,11 +1,11 @@
-#include "game/world/markers/LookToCamera.h"
+#include "game/markers/LookToCamera.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/game/world/markers/ExpectNear.h"
+#include "tests/game/markers/ExpectNear.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/world/markers/MaterialSwitcher.h"
+#include "game/markers/MaterialSwitcher.h"
 
 #include <memory>
 #include <vector>

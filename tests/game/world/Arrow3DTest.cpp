@@ -1,4 +1,4 @@
-#include "game/world/markers/Arrow3D.h"
+#include "game/world/Arrow3D.h"
 
 #include <algorithm>
 
@@ -9,8 +9,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Application.h"
 #include "engine/tween/Tween.h"
+#include "game/item/ItemPieces.h"
 #include "game/world/GameController.h"
-#include "tests/game/world/markers/ExpectNear.h"
+#include "tests/game/markers/ExpectNear.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -44,7 +45,9 @@ protected:
     }
 
     engine::testing::TestWorld world;
-    GameController& game = engine::SceneObject::Create("Game").AddComponent<GameController>();
+    engine::SceneObject& gameObject = engine::SceneObject::Create("Game");
+    GameController& game =
+        gameObject.AddComponent<GameController>(gameObject.AddComponent<ItemPieces>());
     engine::Node& target = engine::SceneObject::Create("Target").GetNode();
 };
 

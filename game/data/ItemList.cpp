@@ -1,4 +1,4 @@
-#include "game/item/ItemList.h"
+#include "game/data/ItemList.h"
 
 namespace game {
 

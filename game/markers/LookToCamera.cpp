@@ -1,4 +1,4 @@
-#include "game/world/markers/LookToCamera.h"
+#include "game/markers/LookToCamera.h"
 
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
