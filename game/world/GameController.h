@@ -9,9 +9,9 @@
 // award's stars land on the level bar. The requirement compared is always that of the shown
 // level.
 //
-// Fields under "later scene data" belong to the HUD, the reward particles, the joystick and the
-// info-line host; they stay unset until those exist. Until then the star show lands every star
-// at once (see AddStarsForDisplays) and info lines are dropped.
+// The level bar, the reward particles and the info-line host are not part of the HUD yet: until
+// they are, the star show lands every star at once (see AddStarsForDisplays) and info lines are
+// dropped.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,18 +29,14 @@ namespace engine {
 class SceneObject;
 }
 namespace uikit {
-class AnimatedInfoPanel;
 class Joystick;
-}  // namespace uikit
+}
 
 namespace game {
 
 class Arrow3D;
 class IItemReceiver;
 class ItemObject;
-class ItemParticleSpawner;
-class LevelDisplay;
-class LevelUpPanel;
 class WorldLeveData;
 
 class GameController : public engine::Component {
@@ -70,12 +66,8 @@ public:
     engine::ObjectTemplate negativeAnimatedInfoText;
     std::vector<engine::SceneObject*> creativeModeDisableObjects;
 
-    // Later scene data.
+    // Scene data of the HUD.
     uikit::Joystick* MovementJoystick = nullptr;
-    LevelDisplay* levelDisplay = nullptr;
-    ItemParticleSpawner* itemParticleSpawner = nullptr;
-    LevelUpPanel* levelUpPanel = nullptr;
-    uikit::AnimatedInfoPanel* AnimatedInfoPanel = nullptr;
 
     int ExecutionOrder() const override { return kExecutionOrder; }
 

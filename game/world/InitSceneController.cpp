@@ -17,7 +17,7 @@ void InitSceneController::OnStart() {
 }
 
 engine::Routine InitSceneController::LoadGame() {
-    // The loading panel opens here (SceneLoaderPanel->Open(0)) once the UI library provides it.
+    // The loading panel opens here once the UI library provides one.
     co_await engine::Wait(kWaitBeforeLoad);
     // Stands in for the scene loader's routine: the same single-mode load, awaited to its end.
     std::shared_ptr<const engine::SceneLoadOperation> load =
@@ -25,7 +25,7 @@ engine::Routine InitSceneController::LoadGame() {
     if (load)
         co_await engine::Until([&load] { return load->IsDone(); });
     co_await engine::Wait(kWaitAfterLoad);
-    // ...and closes here (SceneLoaderPanel->Close(0)).
+    // ...and closes here.
 }
 
 }  // namespace game

@@ -5,11 +5,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-namespace uikit {
-class SceneLoader;
-class UIPanel;
-}  // namespace uikit
-
 namespace game {
 
 class InitSceneController : public engine::Component {
@@ -17,11 +12,6 @@ public:
     static constexpr const char* kGameScene = "Game";
     static constexpr double kWaitBeforeLoad = 1.0;
     static constexpr double kWaitAfterLoad = 0.5;
-
-    // Scene data of the UI library: the loading panel and the loader that runs the load with
-    // progress. Until the library lands both stay unset and the routine loads by itself.
-    uikit::UIPanel* SceneLoaderPanel = nullptr;
-    uikit::SceneLoader* SceneLoader = nullptr;
 
 protected:
     void OnCreate() override;
