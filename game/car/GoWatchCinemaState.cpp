@@ -94,8 +94,8 @@ void GoWatchCinemaState::ParkInSpace() {
 
 void GoWatchCinemaState::PlaceOrderOrNot() {
     // The chance is drawn only when a store could serve the order.
-    const bool orders = cinemaArea->TakesOrders() &&
-                        engine::Random::Range(0, kChanceDraws) <= kOrderThreshold;
+    const bool orders =
+        cinemaArea->TakesOrders() && engine::Random::Range(0, kChanceDraws) <= kOrderThreshold;
     if (orders) {
         WatchCinema(kOrderWatchDuration);
         SetOrder(kOrderWatchDuration);
@@ -120,8 +120,7 @@ void GoWatchCinemaState::PayTip() {
     // From half the ceiling up to one below it; just the half when that is not below it.
     const std::int32_t amount = engine::Random::Range(tipCount / 2, tipCount);
     const std::int32_t pieces = engine::Random::Range(1, kMaxTipPieces + 1);
-    CarPayment::Send(GetNode().Position(), car->CarArea()->PaymentGrid(), amount, pieces,
-                     kTipLook);
+    CarPayment::Send(GetNode().Position(), car->CarArea()->PaymentGrid(), amount, pieces, kTipLook);
 }
 
 void GoWatchCinemaState::Leave() {
