@@ -10,7 +10,7 @@
 
 #include "engine/math/Types.h"
 #include "game/unlock/UnlockPointLevelInfo.h"
-#include "game/unlock/UpgradeableValueLevelInfo.h"
+#include "game/upgrade/UpgradeableValueLevelInfo.h"
 
 namespace content {
 

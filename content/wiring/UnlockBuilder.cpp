@@ -22,7 +22,7 @@
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 
 namespace content {
 

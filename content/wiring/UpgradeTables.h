@@ -2,7 +2,7 @@
 // The avatar's two upgradeable values, filled from the balance file once and kept for the whole
 // run (they are data the avatar and the upgrade board share, not scene objects). Their levels
 // are saved in the world record under the keys below.
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 
 namespace content {
 

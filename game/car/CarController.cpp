@@ -14,12 +14,9 @@
 #include "game/car/Customer.h"
 #include "game/car/GoCarExitState.h"
 #include "game/car/GoWatchCinemaState.h"
-#include "game/cinema/CarArea.h"
-#include "game/data/ItemType.h"
-#include "game/item/ItemStackGrid.h"
+#include "game/car/ICarArea.h"
 #include "game/points/StopPoint.h"
 #include "game/state_machine/SimpleAgent.h"
-#include "game/world/GameController.h"
 
 namespace game {
 
@@ -84,12 +81,8 @@ void CarController::OnItemReceivedStart(ItemObject& itemObject) {
 
 void CarController::OnItemReceivedEnd(ItemObject& /*itemObject*/) {
     // The order bubble closes here (OrderDisplay->Close()) once the HUD provides it.
-    GameController* game = GameController::Instance();
-    game::ItemStackGrid* grid = carArea ? carArea->ItemStackGrid : nullptr;
-    if (!game || !grid)
-        return;
-    game->SendItem(ItemSendPosition(), *grid, std::string(ItemType::kMoney), kSnackPrice,
-                   kSnackPricePieces, [](ItemObject& piece) { piece.LerpJump = kPaymentLerpJump; });
+    CarPayment::Send(ItemSendPosition(), carArea ? carArea->PaymentGrid() : nullptr, kSnackPrice,
+                     kSnackPricePieces, kSnackLook);
 }
 
 void CarController::Prepare() {

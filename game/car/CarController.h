@@ -19,6 +19,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/scene/Handle.h"
+#include "game/car/CarPayment.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/ItemObject.h"
 #include "game/queue/QueueObject.h"
@@ -30,11 +31,11 @@ class Node;
 
 namespace game {
 
-class CarArea;
 class CarQueueState;
 class Customer;
 class GoCarExitState;
 class GoWatchCinemaState;
+class ICarArea;
 class ItemType;
 class OrderDisplay;
 class SimpleAgent;
@@ -47,11 +48,11 @@ public:
     // A draw from [0, kChanceDraws) at or above this seats a second customer (74 in 100).
     static constexpr int kSecondCustomerThreshold = 26;
     static constexpr int kChanceDraws = 100;
-    // Money a delivered snack pays onto the parking space's grid, and its most pieces.
+    // Money a delivered snack pays onto the parking space's grid, its most pieces and their
+    // look.
     static constexpr std::int32_t kSnackPrice = 10;
     static constexpr std::int32_t kSnackPricePieces = 3;
-    // Arc height of every money piece a car pays.
-    static constexpr float kPaymentLerpJump = 1.25f;
+    static constexpr CarPayment::Look kSnackLook{};
     // Turning toward a target rotation: interpolation factor per game second, and the angle in
     // degrees within which the car counts as turned.
     static constexpr float kTurnRate = 20.0f;
@@ -78,8 +79,8 @@ public:
     // Stores the flag, then shows or hides OrderStopPoint's object.
     void SetHasOrder(bool value);
     // The parking space of this visit; kept after the car has left it until the next visit.
-    game::CarArea* CarArea() const { return carArea; }
-    void SetCarArea(game::CarArea* value) { carArea = value; }
+    ICarArea* CarArea() const { return carArea; }
+    void SetCarArea(ICarArea* value) { carArea = value; }
     // The figures now seated, seat order.
     const std::vector<Customer*>& Customers() const { return customers; }
     std::vector<Customer*>& Customers() { return customers; }
@@ -122,7 +123,7 @@ private:
     std::vector<Customer*> customers;
     bool hasOrder = false;
     engine::Handle<ItemObject> orderItemObject;
-    game::CarArea* carArea = nullptr;
+    ICarArea* carArea = nullptr;
 };
 
 }  // namespace game

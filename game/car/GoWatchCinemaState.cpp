@@ -1,7 +1,6 @@
 #include "game/car/GoWatchCinemaState.h"
 
 #include <cassert>
-#include <string>
 
 #include "corelib/state_machine/StateMachine.h"
 #include "engine/random/Random.h"
@@ -9,18 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/car/CarController.h"
 #include "game/car/GoCarExitState.h"
-#include "game/cinema/CarArea.h"
-#include "game/cinema/CinemaArea.h"
-#include "game/cinema/CinemaScene.h"
-#include "game/cinema/ClearableArea.h"
-#include "game/data/ItemType.h"
-#include "game/item/ItemObject.h"
-#include "game/item/ItemStackGrid.h"
-#include "game/queue/ObjectQueue.h"
+#include "game/car/ICarArea.h"
+#include "game/car/ICarWashLine.h"
+#include "game/car/ICinemaArea.h"
 #include "game/queue/ObjectQueuePoint.h"
 #include "game/state_machine/SimpleAgent.h"
-#include "game/store/CarWashController.h"
-#include "game/world/GameController.h"
 
 namespace game {
 
@@ -33,7 +25,7 @@ void GoWatchCinemaState::OnCreate() {
            "SimpleAgent, a StateMachine and a CarController on the car");
 }
 
-void GoWatchCinemaState::GoCarArea(CinemaArea& newCinemaArea, CarArea& carArea) {
+void GoWatchCinemaState::GoCarArea(ICinemaArea& newCinemaArea, ICarArea& carArea) {
     car->SetCarArea(&carArea);
     cinemaArea = &newCinemaArea;
     carArea.SetCar(car);
@@ -74,7 +66,7 @@ void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32
 
 void GoWatchCinemaState::HeadForEntry(Status next) {
     // An area without an entry point lets its cars drive straight to and from their spaces.
-    const engine::Node* entry = cinemaArea->EnterPoint;
+    const engine::Node* entry = cinemaArea->CarEntryPoint();
     agent->SetDestination(entry ? entry->Position() : car->GetNode().Position());
     stateMachine->SetState(this, 0);
     currentStatus = Status::GoEnterPoint;
@@ -83,7 +75,7 @@ void GoWatchCinemaState::HeadForEntry(Status next) {
 
 void GoWatchCinemaState::ArriveAtEntry() {
     if (nextStatus == Status::GoCarArea) {
-        agent->SetDestination(car->CarArea()->GetNode().Position());
+        agent->SetDestination(car->CarArea()->ParkingTransform().Position());
         currentStatus = Status::GoCarArea;
     } else if (nextStatus == Status::GoExit) {
         Leave();
@@ -91,8 +83,8 @@ void GoWatchCinemaState::ArriveAtEntry() {
 }
 
 void GoWatchCinemaState::ParkInSpace() {
-    CarArea& carArea = *car->CarArea();
-    const bool turned = car->TurnTowards(carArea.GetNode().Rotation());
+    ICarArea& carArea = *car->CarArea();
+    const bool turned = car->TurnTowards(carArea.ParkingTransform().Rotation());
     car->SetCarving(true);
     if (!turned)
         return;
@@ -102,8 +94,8 @@ void GoWatchCinemaState::ParkInSpace() {
 
 void GoWatchCinemaState::PlaceOrderOrNot() {
     // The chance is drawn only when a store could serve the order.
-    const bool orders = cinemaArea->GetAvailableStore() != nullptr &&
-                        engine::Random::Range(0, kChanceDraws) <= kOrderThreshold;
+    const bool orders =
+        cinemaArea->TakesOrders() && engine::Random::Range(0, kChanceDraws) <= kOrderThreshold;
     if (orders) {
         WatchCinema(kOrderWatchDuration);
         SetOrder(kOrderWatchDuration);
@@ -114,10 +106,9 @@ void GoWatchCinemaState::PlaceOrderOrNot() {
 
 void GoWatchCinemaState::EndWatching() {
     HeadForEntry(Status::GoExit);
-    CarArea& carArea = *car->CarArea();
+    ICarArea& carArea = *car->CarArea();
     carArea.SetCar(nullptr);
-    if (carArea.ClearableArea)
-        carArea.ClearableArea->SetDirty();
+    carArea.SetDirty();
     car->SetCarving(false);
     // An order not delivered by now lapses unpaid; its bubble runs out on its own.
     car->SetHasOrder(false);
@@ -125,29 +116,18 @@ void GoWatchCinemaState::EndWatching() {
 }
 
 void GoWatchCinemaState::PayTip() {
-    const CinemaScene* film = cinemaArea->CurrentCinemaScene;
-    const std::int32_t tipCount = film ? film->TipCount : 0;
+    const std::int32_t tipCount = cinemaArea->TipCount();
     // From half the ceiling up to one below it; just the half when that is not below it.
     const std::int32_t amount = engine::Random::Range(tipCount / 2, tipCount);
     const std::int32_t pieces = engine::Random::Range(1, kMaxTipPieces + 1);
-    GameController* game = GameController::Instance();
-    game::ItemStackGrid* grid = car->CarArea()->ItemStackGrid;
-    if (!game || !grid)
-        return;
-    game->SendItem(GetNode().Position(), *grid, std::string(ItemType::kMoney), amount, pieces,
-                   [](ItemObject& piece) {
-                       piece.SetIsCollectible(true);
-                       piece.EnableSendVibration = false;
-                       piece.LerpJump = CarController::kPaymentLerpJump;
-                   });
+    CarPayment::Send(GetNode().Position(), car->CarArea()->PaymentGrid(), amount, pieces, kTipLook);
 }
 
 void GoWatchCinemaState::Leave() {
     currentStatus = Status::None;
     nextStatus = Status::None;
-    CarWashController* carWash = CarWashController::Instance();
-    ObjectQueue* washLine = carWash && carWash->IsAvailable() ? carWash->CarQueue() : nullptr;
-    if (ObjectQueuePoint* place = washLine ? washLine->GetAvailablePoint() : nullptr) {
+    ICarWashLine* washLine = ICarWashLine::Instance();
+    if (ObjectQueuePoint* place = washLine ? washLine->AvailableLinePlace() : nullptr) {
         // The car wash takes the car over from its line and sends it to the exit itself.
         place->GoPoint(*car, false);
         return;

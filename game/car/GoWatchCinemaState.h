@@ -12,6 +12,7 @@
 
 #include "corelib/state_machine/State.h"
 #include "corelib/time/Delay.h"
+#include "game/car/CarPayment.h"
 
 namespace corelib {
 class StateMachine;
@@ -19,9 +20,9 @@ class StateMachine;
 
 namespace game {
 
-class CarArea;
 class CarController;
-class CinemaArea;
+class ICarArea;
+class ICinemaArea;
 class SimpleAgent;
 
 class GoWatchCinemaState : public corelib::State {
@@ -40,12 +41,14 @@ public:
     // Game seconds a parked car watches with and without an order; an order lasts as long.
     static constexpr float kOrderWatchDuration = 8.0f;
     static constexpr float kWatchDuration = 3.0f;
-    // Most pieces of a tip are drawn from [1, kMaxTipPieces].
+    // Most pieces of a tip are drawn from [1, kMaxTipPieces]; the avatar may pick them up
+    // while they fly.
     static constexpr int kMaxTipPieces = 2;
+    static constexpr CarPayment::Look kTipLook{.collectible = true, .sendVibration = false};
 
     // Starts the visit of `carArea`, a space of `cinemaArea` reserved for this car: the space
     // passes from reserved to occupied by the car, and the car heads for the area's entry.
-    void GoCarArea(CinemaArea& cinemaArea, CarArea& carArea);
+    void GoCarArea(ICinemaArea& cinemaArea, ICarArea& carArea);
     // Opens a snack order with a bubble counting `duration` seconds down.
     void SetOrder(float duration);
     // Watches for `duration` game seconds from now.
@@ -72,7 +75,7 @@ private:
     SimpleAgent* agent = nullptr;
     corelib::StateMachine* stateMachine = nullptr;
     CarController* car = nullptr;
-    CinemaArea* cinemaArea = nullptr;
+    ICinemaArea* cinemaArea = nullptr;
     Status currentStatus = Status::None;
     Status nextStatus = Status::None;
     corelib::Delay delay;

@@ -11,10 +11,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/camera/GameCamera.h"
+#include "game/character/ICarryingCapacity.h"
 #include "game/data/IntData.h"
-#include "game/interaction/PortableItemReceiverAbility.h"
 #include "game/state_machine/MoveState.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 #include "uikit/joystick/Joystick.h"
 
@@ -153,8 +153,8 @@ void CharacterController::ApplyMoveSpeed(const IntData& level) {
 
 void CharacterController::ApplyCapacity(const IntData& level) {
     if (portableItemReceiverAbility && capacityValue->LastLevel() >= 0)
-        portableItemReceiverAbility->Capacity =
-            static_cast<std::int32_t>(capacityValue->ValueAt(level.Value));
+        portableItemReceiverAbility->SetCapacity(
+            static_cast<std::int32_t>(capacityValue->ValueAt(level.Value)));
 }
 
 }  // namespace game

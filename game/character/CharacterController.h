@@ -43,9 +43,9 @@ class NavAgent;
 namespace game {
 
 class CharacterItemCollector;
+class ICarryingCapacity;
 class IntData;
 class MoveState;
-class PortableItemReceiverAbility;
 class UpgradeableValueType;
 class VerticalItemStack;
 
@@ -68,8 +68,9 @@ public:
     // Speed and carrying capacity per upgrade level; either may be unset (no upgrade).
     UpgradeableValueType* moveSpeedValue = nullptr;
     UpgradeableValueType* capacityValue = nullptr;
-    // Whose Capacity the capacity upgrade sets; unset leaves capacity upgrades without effect.
-    PortableItemReceiverAbility* portableItemReceiverAbility = nullptr;
+    // Whose Capacity the capacity upgrade sets (the avatar's PortableItemReceiverAbility);
+    // unset leaves capacity upgrades without effect.
+    ICarryingCapacity* portableItemReceiverAbility = nullptr;
 
     // The avatar runs this frame (read by the pay ability: money goes only to a still avatar).
     bool IsMove() const { return isMove; }

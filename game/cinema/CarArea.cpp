@@ -11,6 +11,11 @@ bool CarArea::IsAvailable() const {
     return built && !car && !dirty;
 }
 
+void CarArea::SetDirty() {
+    if (ClearableArea)
+        ClearableArea->SetDirty();
+}
+
 void CarArea::SetCarArrived() {
     OnCarArrivedEvent.Invoke();
 }

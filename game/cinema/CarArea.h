@@ -8,9 +8,11 @@
 // cinema area tests separately.
 //
 // The space does not own its car: the car sets itself here when its visit starts and clears
-// itself when it leaves, so Car never outlives the visit.
+// itself when it leaves, so Car never outlives the visit. The car reaches the space only as
+// an ICarArea.
 #include "engine/event/Event.h"
 #include "engine/scene/Component.h"
+#include "game/car/ICarArea.h"
 
 namespace engine {
 class Node;
@@ -23,7 +25,7 @@ class ClearableArea;
 class ItemStackGrid;
 class UnlockableObject;
 
-class CarArea : public engine::Component {
+class CarArea : public engine::Component, public ICarArea {
 public:
     // Scene data.
     game::UnlockableObject* UnlockableObject = nullptr;  // builds this space
@@ -37,13 +39,18 @@ public:
 
     // A box office has reserved the space for the car at its head.
     bool IsRezerve() const { return isRezerve; }
-    void SetIsRezerve(bool value) { isRezerve = value; }
+    void SetIsRezerve(bool value) override { isRezerve = value; }
     // The car of the current visit, from its start to the end of its film; null otherwise.
     CarController* Car() const { return car; }
-    void SetCar(CarController* value) { car = value; }
+    void SetCar(CarController* value) override { car = value; }
+
+    // ICarArea: the space's own node, its money grid, and its litter made dirty.
+    engine::Node& ParkingTransform() override { return GetNode(); }
+    game::ItemStackGrid* PaymentGrid() const override { return ItemStackGrid; }
+    void SetDirty() override;
 
     // The car has parked: raises OnCarArrivedEvent.
-    void SetCarArrived();
+    void SetCarArrived() override;
 
 private:
     bool isRezerve = false;

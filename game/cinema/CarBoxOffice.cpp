@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -10,14 +9,10 @@
 #include "game/car/GoWatchCinemaState.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CinemaArea.h"
-#include "game/data/ItemType.h"
-#include "game/item/ItemObject.h"
-#include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/queue/ObjectQueuePoint.h"
 #include "game/unlock/UnlockPoint.h"
-#include "game/world/GameController.h"
 
 namespace game {
 
@@ -109,16 +104,9 @@ void CarBoxOffice::SellTicket() {
         return;
     if (TimeProggressPoint)
         TimeProggressPoint->IsAvailable = false;
-    GameController* game = GameController::Instance();
-    CarController* car = HeadCar();
-    if (game && car && ItemStackGrid) {
-        game->SendItem(car->ItemSendPosition(), *ItemStackGrid, std::string(ItemType::kMoney),
-                       cinemaArea->TicketPrice, kTicketPricePieces, [](ItemObject& piece) {
-                           piece.LerpJump = kPaymentLerpJump;
-                           piece.EnableSendVibration = false;
-                           piece.EnableSendSound = true;
-                       });
-    }
+    if (CarController* car = HeadCar())
+        CarPayment::Send(car->ItemSendPosition(), ItemStackGrid, cinemaArea->TicketPrice,
+                         kTicketPricePieces, kTicketLook);
     SetTrigger(kOpenTrigger);
     currentState = State::Open;
     delay.Start();

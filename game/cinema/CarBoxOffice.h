@@ -21,6 +21,7 @@
 
 #include "corelib/time/Delay.h"
 #include "engine/scene/Component.h"
+#include "game/car/CarPayment.h"
 
 namespace engine {
 class Animator;
@@ -51,9 +52,9 @@ public:
     static constexpr float kSearchInterval = 0.25f;
     static constexpr float kOpenDuration = 0.5f;
     static constexpr float kCloseDuration = 1.0f;
-    // Most pieces of a ticket payment, and their arc height.
+    // Most pieces of a ticket payment, and their look.
     static constexpr std::int32_t kTicketPricePieces = 3;
-    static constexpr float kPaymentLerpJump = 1.25f;
+    static constexpr CarPayment::Look kTicketLook{.sendVibration = false, .sendSound = true};
     // The barrier's animator triggers.
     static constexpr std::string_view kOpenTrigger = "Open";
     static constexpr std::string_view kCloseTrigger = "Close";

@@ -46,6 +46,10 @@ StoreController* CinemaArea::GetAvailableStore() const {
     return found != Stores.end() ? *found : nullptr;
 }
 
+std::int32_t CinemaArea::TipCount() const {
+    return CurrentCinemaScene ? CurrentCinemaScene->TipCount : 0;
+}
+
 void CinemaArea::OnChangedVariant(UnlockableObjectVariant& variant) {
     CurrentCinemaScene = variant.GetComponent<CinemaScene>();
     FollowTypes(dynamic_cast<UnlockableObjectVariantWithSelectableType*>(&variant));

@@ -9,7 +9,7 @@
 // that type's value. A car already sent off has paid the price of its sale.
 //
 // Every live area is listed in CinemaAreas, in creation order; box offices search it in that
-// order.
+// order. The cars visiting it reach it only as an ICinemaArea.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "engine/event/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/car/ICinemaArea.h"
 #include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class StoreController;
 class UnlockableObject;
 class UnlockableObjectVariant;
 
-class CinemaArea : public engine::Component {
+class CinemaArea : public engine::Component, public ICinemaArea {
 public:
     // Every live area, in creation order.
     static const std::vector<CinemaArea*>& CinemaAreas() { return cinemaAreas; }
@@ -59,6 +60,12 @@ public:
     bool GetAvailableCarArea(CarArea*& area) const;
     // The first built store in Stores, or null: cars parked here order only when there is one.
     StoreController* GetAvailableStore() const;
+
+    // ICinemaArea: EnterPoint, whether there is an available store, and the current film's
+    // TipCount.
+    const engine::Node* CarEntryPoint() const override { return EnterPoint; }
+    bool TakesOrders() const override { return GetAvailableStore() != nullptr; }
+    std::int32_t TipCount() const override;
 
     // Wired to the unlockable object's changed-variant event: takes the variant's film and
     // ticket price, and follows the types applied through that variant from now on.

@@ -11,6 +11,7 @@
 
 #include "corelib/time/Delay.h"
 #include "engine/scene/Handle.h"
+#include "game/character/ICarryingCapacity.h"
 #include "game/interaction/StopPointInteractionAbility.h"
 #include "game/item/ItemSourcePointBase.h"
 
@@ -18,7 +19,7 @@ namespace game {
 
 class VerticalItemStack;
 
-class PortableItemReceiverAbility : public StopPointInteractionAbility {
+class PortableItemReceiverAbility : public StopPointInteractionAbility, public ICarryingCapacity {
 public:
     // Least game seconds between two items taken.
     static constexpr float kTakeInterval = 0.5f;
@@ -28,6 +29,9 @@ public:
     VerticalItemStack* ItemStack = nullptr;
     // Most items the column may hold; the capacity upgrade sets it (the avatar's controller).
     std::int32_t Capacity = 0;
+
+    // ICarryingCapacity: Capacity.
+    void SetCapacity(std::int32_t capacity) override { Capacity = capacity; }
 
 protected:
     void OnFrame() override;

@@ -2,35 +2,36 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/car/GoCarExitState.h"
-#include "game/data/ItemType.h"
-#include "game/item/ItemObject.h"
-#include "game/item/ItemStackGrid.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/state_machine/SimpleAgent.h"
 #include "game/store/CarWashVariant.h"
 #include "game/unlock/UnlockableObjectVariant.h"
-#include "game/world/GameController.h"
 
 namespace game {
 
 void CarWashController::OnCreate() {
     instance = this;
+    RegisterLine();
     unlockableObject = GetComponent<UnlockableObject>();
 }
 
 void CarWashController::OnDestroyed() {
     if (instance == this)
         instance = nullptr;
+    UnregisterLine();
 }
 
 bool CarWashController::IsAvailable() const {
     const UnlockableObject* builder = unlockableObject.Get();
     return builder && builder->IsUnlock();
+}
+
+ObjectQueuePoint* CarWashController::AvailableLinePlace() {
+    return IsAvailable() && carQueue ? carQueue->GetAvailablePoint() : nullptr;
 }
 
 void CarWashController::OnChangdVariant(UnlockableObjectVariant& variant) {
@@ -132,14 +133,7 @@ void CarWashController::OnWashed() {
 }
 
 void CarWashController::SendPayment(CarController& car) {
-    GameController* game = GameController::Instance();
-    if (!game || !ItemGrid)
-        return;
-    game->SendItem(car.ItemSendPosition(), *ItemGrid, std::string(ItemType::kMoney), kWashPrice,
-                   kWashPricePieces, [](ItemObject& piece) {
-                       piece.LerpJump = CarController::kPaymentLerpJump;
-                       piece.EnableSendVibration = false;
-                   });
+    CarPayment::Send(car.ItemSendPosition(), ItemGrid, kWashPrice, kWashPricePieces, kWashLook);
 }
 
 std::int32_t CarWashController::RequirementItemCount() const {

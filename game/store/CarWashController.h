@@ -6,6 +6,9 @@
 // wash, runs the variant's brush, and when the brush is done uses up one unit, sends the car
 // to the exit and lets it pay kWashPrice onto ItemGrid. Without supplies the line just waits.
 //
+// Cars find the line through ICarWashLine, which offers its free places while the car wash is
+// built.
+//
 // Status: None (not built) -> WaitCarQueue (first variant) -> WaitCarMachine (head car
 // taken, driving in) -> WaitWash (brush running) -> WaitCarQueue (brush done, or the variant
 // changed: an upgrade ends the running wash at once with its full effect).
@@ -15,6 +18,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/car/CarController.h"
+#include "game/car/CarPayment.h"
+#include "game/car/ICarWashLine.h"
 #include "game/item/IItemReceiver.h"
 #include "game/item/IRequiredItemPoint.h"
 #include "game/store/VenueStock.h"
@@ -34,12 +39,14 @@ class ItemSourcePoint;
 class ItemStackGrid;
 class ItemType;
 class ObjectQueue;
+class ObjectQueuePoint;
 class StopPoint;
 class UnlockableObjectVariant;
 
 class CarWashController : public engine::Component,
                           public IItemReceiver,
-                          public IRequiredItemPoint {
+                          public IRequiredItemPoint,
+                          public ICarWashLine {
 public:
     enum class Status {
         None = 0,            // not built yet
@@ -48,9 +55,10 @@ public:
         WaitWash = 3,        // the brush is working
     };
 
-    // Money a washed car pays, in at most this many pieces.
+    // Money a washed car pays, in at most this many pieces, and their look.
     static constexpr std::int32_t kWashPrice = 10;
     static constexpr std::int32_t kWashPricePieces = 3;
+    static constexpr CarPayment::Look kWashLook{.sendVibration = false};
 
     // The live car wash (a later one replaces an earlier one); null when there is none.
     static CarWashController* Instance() { return instance; }
@@ -75,6 +83,8 @@ public:
     ObjectQueue* CarQueue() const { return carQueue; }
     // Built: its unlockable object (on the same object) is unlocked.
     bool IsAvailable() const;
+    // ICarWashLine: a free place of the line while built.
+    ObjectQueuePoint* AvailableLinePlace() override;
     Status CurrentStatus() const { return currentStatus; }
     // The car being driven in or washed; null otherwise.
     CarController* CurrentCar() const { return currentCar.Get(); }

@@ -17,7 +17,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/math/Math.h"
 #include "game/data/IntData.h"
 #include "game/interaction/PortableItemReceiverAbility.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "tests/game/character/AvatarSite.h"
 
 namespace game {

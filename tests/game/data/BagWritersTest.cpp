@@ -15,7 +15,7 @@
 #include "game/interaction/PayInteractionAbility.h"
 #include "game/points/StopPoint.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "tests/game/item/ItemTestKit.h"
 
 namespace game {

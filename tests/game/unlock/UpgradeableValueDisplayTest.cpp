@@ -14,7 +14,7 @@
 #include "engine/services/HapticsBackend.h"
 #include "engine/ui/Text.h"
 #include "game/data/IntData.h"
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "tests/game/unlock/UnlockTestKit.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/event/Event.h"
-#include "game/unlock/UpgradeableValueLevelInfo.h"
+#include "game/upgrade/UpgradeableValueLevelInfo.h"
 
 namespace game {
 

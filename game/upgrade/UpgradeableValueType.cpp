@@ -1,4 +1,4 @@
-#include "game/unlock/UpgradeableValueType.h"
+#include "game/upgrade/UpgradeableValueType.h"
 
 #include <algorithm>
 

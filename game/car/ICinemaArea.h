@@ -1,0 +1,26 @@
+#pragma once
+// A cinema area as a car visiting one of its spaces sees it: the entry it drives in and out
+// through, whether a parked car may order a snack, and the tip ceiling of the film showing.
+// The cinema areas implement it; the car's visit holds its area only through it.
+#include <cstdint>
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class ICinemaArea {
+public:
+    // Where cars drive in and out; null lets them drive straight to and from their spaces.
+    virtual const engine::Node* CarEntryPoint() const = 0;
+    // A parked car may order: the area has a built store to serve it.
+    virtual bool TakesOrders() const = 0;
+    // The tip ceiling of the film now showing (the tip is drawn below it); 0 without a film.
+    virtual std::int32_t TipCount() const = 0;
+
+protected:
+    ~ICinemaArea() = default;
+};
+
+}  // namespace game
