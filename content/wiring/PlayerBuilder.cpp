@@ -93,7 +93,7 @@ void BuildAbilities(engine::Node& avatar, game::InteractionController& interacti
     interaction.abilities = {&pay, &unlockEvents, take, &give, &upgrade, &fill};
 }
 
-SceneObject& BuildAvatar(const SiteLayout& layout) {
+game::CharacterController& BuildAvatar(const SiteLayout& layout) {
     SceneObject& avatar = SceneObject::Create(PlayerBuilder::kAvatarName);
     engine::Node& node = avatar.GetNode();
     node.SetPosition(layout.PlayerStart.World());
@@ -128,7 +128,7 @@ SceneObject& BuildAvatar(const SiteLayout& layout) {
     controller.portableItemReceiverAbility = take;
     controller.moveSpeedValue = &UpgradeTables::Speed();
     controller.capacityValue = &UpgradeTables::Capacity();
-    return avatar;
+    return controller;
 }
 
 void BuildCamera(const SiteLayout& layout, SceneObject& object, SceneObject& avatar) {
@@ -175,14 +175,16 @@ uikit::Joystick* BuildJoystick() {
 
 }  // namespace
 
-void PlayerBuilder::Build(const SiteLayout& layout, const SitePlaces& places) {
-    SceneObject& avatar = BuildAvatar(layout);
-    BuildCamera(layout, *places.Camera, avatar);
+game::CharacterController& PlayerBuilder::Build(const SiteLayout& layout,
+                                                const SitePlaces& places) {
+    game::CharacterController& avatar = BuildAvatar(layout);
+    BuildCamera(layout, *places.Camera, avatar.Object());
     uikit::Joystick* stick = BuildJoystick();
     if (SceneObject* manager = SceneObject::Find("Game Controller")) {
         if (auto* controller = manager->GetComponent<game::GameController>())
             controller->MovementJoystick = stick;
     }
+    return avatar;
 }
 
 }  // namespace content

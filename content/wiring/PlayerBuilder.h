@@ -13,6 +13,10 @@
 //                at upgrade pads
 //
 // Built after the site, the game controller and the HUD; it finds the last two by name.
+namespace game {
+class CharacterController;
+}
+
 namespace content {
 
 class SiteLayout;
@@ -23,7 +27,8 @@ public:
     static constexpr const char* kAvatarName = "Avatar";
     static constexpr const char* kJoystickName = "Joystick";
 
-    static void Build(const SiteLayout& layout, const SitePlaces& places);
+    // The avatar's controller, which reaches its collector, column and abilities.
+    static game::CharacterController& Build(const SiteLayout& layout, const SitePlaces& places);
 };
 
 }  // namespace content

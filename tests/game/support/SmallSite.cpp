@@ -1,22 +1,26 @@
 #include "tests/game/support/SmallSite.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "content/hud/HudBuilder.h"
+#include "content/site/SiteBuilder.h"
+#include "content/site/SiteLayout.h"
+#include "content/site/SitePlaces.h"
+#include "content/wiring/GroundBuilder.h"
+#include "content/wiring/PadKit.h"
+#include "content/wiring/PlayerBuilder.h"
 #include "engine/math/Math.h"
-#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "game/camera/GameCamera.h"
-#include "game/character/Character.h"
 #include "game/character/CharacterController.h"
-#include "game/character/CharacterItemCollector.h"
 #include "game/character/CharacterItemStackController.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
@@ -34,7 +38,6 @@
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/world/GameController.h"
-#include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game/item/ItemTestKit.h"
 #include "uikit/joystick/Joystick.h"
 
@@ -46,30 +49,33 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kCollectorRadius = 0.75f;
-constexpr float kStackSpace = 0.1f;
-const Vec3 kStackPosition{0.0f, 1.0f, -0.4f};
-constexpr float kGroundSize = 40.0f;
+constexpr float kGroundHalfSize = 20.0f;
 const Vec3 kWallSize{4.0f, 1.0f, 1.0f};
+// One colour for every pad: the tests tell pads apart by kind and place.
+const engine::Vec4 kPadLook{0.35f, 0.85f, 0.45f, 1.0f};
 
 std::uint64_t Frame() {
     return engine::Time::FrameCount();
 }
 
-// A pad of kind pointName under parent (the scene root when null), at position in world space:
-// its trigger box tagged "Stop Point" and a first child as its visual.
-StopPoint& MakePad(const std::string& name, const char* pointName, const Vec3& position,
-                   engine::Node* parent = nullptr) {
-    SceneObject& object = SceneObject::Create(name, parent);
-    object.GetNode().SetPosition(position);
-    object.SetTag(StopPoint::kTag);
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetIsTrigger(true);
-    box.SetSize(Vec3(SmallSite::kPadSize, 1.0f, SmallSite::kPadSize));
-    SceneObject::Create("Visual", &object.GetNode());
-    auto& pad = object.AddComponent<StopPoint>();
-    pad.PointName = pointName;
-    return pad;
+// The ground and the player's start, and the camera turned so that the screen's up is +z.
+content::SiteLayout SmallLayout() {
+    content::SiteLayout layout;
+    layout.Bounds = {Vec2(-kGroundHalfSize), Vec2(kGroundHalfSize)};
+    layout.Lot = layout.Bounds;
+    layout.Camera.Heading = 0.0f;
+    return layout;
+}
+
+// The ability of type Ability that serves pads of `kind` in the controller's list.
+template <typename Ability>
+Ability* AbilityAt(const InteractionController& interaction, std::string_view kind) {
+    for (InteractionAbility* ability : interaction.abilities) {
+        auto* match = dynamic_cast<Ability*>(ability);
+        if (match && match->pointName == kind)
+            return match;
+    }
+    return nullptr;
 }
 
 // An object at position in world space, at the scene root.
@@ -77,6 +83,18 @@ SceneObject& MakeAt(const std::string& name, const Vec3& position) {
     SceneObject& object = SceneObject::Create(name);
     object.GetNode().SetPosition(position);
     return object;
+}
+
+// A pad of `kind` at the scene root, at position in world space.
+StopPoint& MakePad(const std::string& name, const char* kind, const Vec3& position) {
+    SceneObject& object = MakeAt(name, position);
+    content::PadKit::MakePad(object, kind, kPadLook);
+    return *object.GetComponent<StopPoint>();
+}
+
+// A pad of `kind` right below what it serves.
+StopPoint& AddPadBelow(const std::string& name, SceneObject& served, const char* kind) {
+    return content::PadKit::AddPad(name, served.GetNode(), Vec2(0.0f), kind, kPadLook);
 }
 
 }  // namespace
@@ -141,92 +159,42 @@ void SmallSite::Load() {
     GameController::Instance()->AddMoney(options.startMoney);
 }
 
+// The records come before the HUD: its counters read the bag when they are created.
 void SmallSite::Build() {
+    const content::SiteLayout layout = SmallLayout();
+    const content::SitePlaces places = content::SiteBuilder::Build(layout);
     BuildItemManagers({&testing::Money(), &Soda(), &Popcorn()});
     SceneObject::Create("Game Data").AddComponent<GameDataController>().SetDataName("GameData");
-    BuildGround();
-    BuildAvatar();
-    BuildCamera();
-    BuildJoystick();
+    content::GroundBuilder::Build(layout);
+    BuildWall();
+    BuildPlayer(layout, places);
     BuildPads();
     BuildMoneyGrid();
 }
 
-void SmallSite::BuildGround() {
-    engine::NavGridSettings settings;
-    settings.size = Vec2(kGroundSize, kGroundSize);
-    engine::NavGrid::Instance().Configure(settings);
+void SmallSite::BuildWall() {
     const Vec3 wallCentre(kPayPad.x, 0.0f, kWallSouthZ + kWallSize.z * 0.5f);
     MakeAt("Wall", wallCentre)
         .AddComponent<engine::NavObstacle>(engine::NavShape::Box(Vec3(0.0f), kWallSize));
 }
 
-void SmallSite::BuildAvatar() {
-    SceneObject& object = SceneObject::Create("Avatar");
-    object.SetTag(CharacterController::kPlayerTag);
-    object.AddComponent<engine::NavAgent>();
-    auto& body = object.AddComponent<engine::SphereCollider>();
-    body.SetIsTrigger(true);
-    body.SetRadius(kAvatarRadius);
-    object.AddComponent<Character>();
-
-    SceneObject& pocket = SceneObject::Create("Collector", &object.GetNode());
-    auto& volume = pocket.AddComponent<engine::SphereCollider>();
-    volume.SetIsTrigger(true);
-    volume.SetRadius(kCollectorRadius);
-    collector = &pocket.AddComponent<CharacterItemCollector>();
-
-    SceneObject& column = SceneObject::Create("Stack", &object.GetNode());
-    column.GetNode().SetLocalPosition(kStackPosition);
-    stack = &column.AddComponent<CharacterItemStackController>();
-    stack->Space = kStackSpace;
-
-    interaction = &object.AddComponent<InteractionController>();
-    BuildAbilities(object.GetNode());
-
-    avatar = &object.AddComponent<CharacterController>();
-    avatar->ItemCollector = collector;
-    avatar->VerticalItemStack = stack;
-    avatar->portableItemReceiverAbility = take;
-}
-
-void SmallSite::BuildAbilities(engine::Node& avatarNode) {
-    SceneObject& object = SceneObject::Create("Abilities", &avatarNode);
-    pay = &object.AddComponent<PayInteractionAbility>();
-    pay->pointName = kUnlockPoint;
-    events = &object.AddComponent<InvokeEventAbility>();
-    events->pointName = kUnlockPoint;
-    take = &object.AddComponent<PortableItemReceiverAbility>();
-    take->pointName = kTakePoint;
-    take->ItemStack = stack;
+void SmallSite::BuildPlayer(const content::SiteLayout& layout, const content::SitePlaces& places) {
+    SceneObject& hud = content::HudBuilder::Build();
+    avatar = &content::PlayerBuilder::Build(layout, places);
+    camera = places.Camera->GetComponent<GameCamera>();
+    joystick = hud.GetComponentInChildren<uikit::Joystick>();
+    interaction = avatar->GetComponent<InteractionController>();
+    collector = avatar->ItemCollector;
+    stack = avatar->GetComponentInChildren<CharacterItemStackController>();
+    pay = AbilityAt<PayInteractionAbility>(*interaction, kUnlockPoint);
+    events = AbilityAt<InvokeEventAbility>(*interaction, kUnlockPoint);
+    take = avatar->portableItemReceiverAbility;
+    // The tests' column in place of the first capacity upgrade's.
     take->Capacity = options.capacity;
-    give = &object.AddComponent<PortableItemTransferAbility>();
-    give->pointName = kGivePoint;
-    give->itemStack = stack;
-    fill = &object.AddComponent<FillTimePorggressAbility>();
-    fill->pointName = kWorkPoint;
-    recorder = &object.AddComponent<RecordingAbility>();
-    interaction->abilities = {pay, events, take, give, fill, recorder};
-}
-
-void SmallSite::BuildCamera() {
-    camera = &SceneObject::Create("Main Camera").AddComponent<GameCamera>();
-    camera->Pitch = 0.0f;  // heading: the screen's up is world +z
-    camera->Target = &avatar->Object();
-}
-
-void SmallSite::BuildJoystick() {
-    using engine::uitest::MakeImage;
-    engine::Node& canvas = engine::uitest::MakeCanvas("HUD").GetNode();
-    engine::Image& area = MakeImage("Joystick", &canvas,
-                                    {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .size = {0, 0}});
-    engine::RectNode& base =
-        MakeImage("Background", &area.GetNode(), {.size = Vec2(200.0f)}).GetRectNode();
-    engine::RectNode& knob =
-        MakeImage("Handle", &base.GetNode(), {.size = Vec2(80.0f)}).GetRectNode();
-    joystick = &area.Object().AddComponent<uikit::Joystick>();
-    joystick->_background = &base;
-    joystick->_handle = &knob;
+    give = AbilityAt<PortableItemTransferAbility>(*interaction, kGivePoint);
+    fill = AbilityAt<FillTimePorggressAbility>(*interaction, kWorkPoint);
+    recorder = &pay->Object().AddComponent<RecordingAbility>();
+    interaction->abilities.push_back(recorder);
 }
 
 void SmallSite::BuildPads() {
@@ -243,13 +211,13 @@ void SmallSite::BuildPads() {
 
     SceneObject& binObject = MakeAt("Bin", kBinPad);
     bin = &binObject.AddComponent<BinController>();
-    binPad = &MakePad("Bin Pad", kGivePoint, kBinPad, &binObject.GetNode());
+    binPad = &AddPadBelow("Bin Pad", binObject, kGivePoint);
 
     SceneObject& carObject = MakeAt("Car", kCarPad);
     car = &carObject.AddComponent<SitePadReceiver>();
     car->Need = 1;
     car->WantedType = &Soda();
-    carPad = &MakePad("Car Pad", kGivePoint, kCarPad, &carObject.GetNode());
+    carPad = &AddPadBelow("Car Pad", carObject, kGivePoint);
 
     workPad = &MakePad("Work Pad", kWorkPoint, kWorkPad);
     work = &workPad->Object().AddComponent<TimeProggressPoint>();

@@ -1,18 +1,20 @@
 #pragma once
-// A small site for scenario tests, built in code as the game scene builds one, and driven only
-// through the movement joystick's external direction (as the keys and the autopilot steer):
+// A small site for scenario tests, built by the game scene's own builders from a small layout,
+// and driven only through the movement joystick's external direction (as the keys and the
+// autopilot steer):
 //
+//   layout      a 40 x 40 lot walkable all over around the origin, the player's start at the
+//               origin facing +z, the camera at heading 0: pushing the stick up runs along +z
+//   site        SiteBuilder: the grass, the light and "Main Camera"
 //   managers    item pools (money, soda, popcorn), world and player records, game controller
-//   ground      a 40 x 40 walkable navigation grid; a wall just north of the pay pad
-//   Avatar      (tag "Player", at the origin facing +z) NavAgent, trigger sphere, Character,
-//               CharacterController, InteractionController
-//     Collector   trigger sphere, CharacterItemCollector
-//     Stack       CharacterItemStackController (the carried column)
-//     Abilities   pay and event ("Unlock"), take ("Take"), give ("Give"), fill ("Work"), and
-//                 a RecordingAbility last in the controller's list
-//   Main Camera GameCamera following the avatar, heading 0: pushing the stick up runs along +z
-//   HUD         the joystick on a screen canvas
-//   pads        (trigger boxes tagged "Stop Point", SmallSite::kPadSize across)
+//   ground      GroundBuilder: the navigation grid over the lot; a wall just north of the pay pad
+//   HUD         HudBuilder: the screen canvas the stick lives on
+//   player      PlayerBuilder: the avatar with its collector, column and abilities (pay and
+//               events at "Unlock", take at "Take", give at "Give", events at "Upgrade", fill
+//               at "Fill"), the game camera following it and the joystick; then a
+//               RecordingAbility last in the controller's list, and the column's capacity
+//               from the options
+//   pads        PadKit pads
 //     Unlock Pad   at kPayPad: a SitePadReceiver (the unlock point's stand-in) and an
 //                  InvokeEventPoint on the pad's own object
 //     Soda Pad     at kSodaPad: an ItemSourcePoint of soda
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "content/wiring/PadKit.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Component.h"
 #include "game/interaction/InteractionAbility.h"
@@ -40,6 +43,10 @@
 #include "tests/game/support/ScopedServices.h"
 #include "tests/support/TestWorld.h"
 
+namespace content {
+class SiteLayout;
+struct SitePlaces;
+}  // namespace content
 namespace engine {
 class Collider;
 }
@@ -124,12 +131,11 @@ public:
 class SmallSite {
 public:
     static constexpr const char* kSceneName = "Small Site";
-    static constexpr const char* kUnlockPoint = "Unlock";
-    static constexpr const char* kTakePoint = "Take";
-    static constexpr const char* kGivePoint = "Give";
-    static constexpr const char* kWorkPoint = "Work";
-    static constexpr float kPadSize = 1.6f;
-    static constexpr float kAvatarRadius = 0.5f;
+    // The kinds of pads, as the avatar's abilities match them.
+    static constexpr const char* kUnlockPoint = content::PadKit::kUnlockPad;
+    static constexpr const char* kTakePoint = content::PadKit::kTakePad;
+    static constexpr const char* kGivePoint = content::PadKit::kGivePad;
+    static constexpr const char* kWorkPoint = content::PadKit::kFillPad;
     // RunTo is there when the avatar's centre is this close to the goal on the ground.
     static constexpr float kArrivalRadius = 0.15f;
 
@@ -204,11 +210,8 @@ public:
 
 private:
     void Build();
-    void BuildGround();
-    void BuildAvatar();
-    void BuildAbilities(engine::Node& avatarNode);
-    void BuildCamera();
-    void BuildJoystick();
+    void BuildWall();
+    void BuildPlayer(const content::SiteLayout& layout, const content::SitePlaces& places);
     void BuildPads();
     void BuildMoneyGrid();
 

@@ -8,15 +8,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/wiring/PadKit.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/camera/GameCamera.h"
 #include "game/character/CharacterController.h"
 #include "game/data/WorldDataController.h"
 #include "game/points/InvokeEventPoint.h"
-#include "game/points/StopPoint.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/WorldController.h"
@@ -35,6 +34,7 @@ const Vec3 kStagePad{0.0f, 0.0f, -4.0f};
 constexpr std::int32_t kPrice = 100;
 constexpr std::int32_t kStars = 8;
 constexpr std::int32_t kStartMoney = 500;
+const engine::Vec4 kPadLook{1.0f, 0.85f, 0.25f, 1.0f};
 
 class UnlockScenarioTest : public ::testing::Test {
 protected:
@@ -54,15 +54,11 @@ protected:
         run.world.Step();  // the world controller's start bakes the navigation
     }
 
-    // The point's object as the pay pad the scene data makes of it: its trigger, its pad of
-    // kind "Unlock", and the pad's enter and exit passed on to the point.
+    // The point's object as the pay pad the unlock builder makes of it: a pad of kind "Unlock",
+    // and the pad's enter and exit passed on to the point.
     void MakePad(engine::SceneObject& pad) {
         pad.GetNode().SetPosition(kStagePad);
-        pad.SetTag(StopPoint::kTag);
-        auto& box = pad.AddComponent<engine::BoxCollider>();
-        box.SetIsTrigger(true);
-        box.SetSize(Vec3(SmallSite::kPadSize, 1.0f, SmallSite::kPadSize));
-        pad.AddComponent<StopPoint>().PointName = SmallSite::kUnlockPoint;
+        content::PadKit::MakePad(pad, SmallSite::kUnlockPoint, kPadLook);
         auto& events = pad.AddComponent<InvokeEventPoint>();
         events.onEnterEvent.Add([this] { point->OnEnter(); });
         events.onExitEvent.Add([this] { point->OnExit(); });
