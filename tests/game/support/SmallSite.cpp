@@ -188,7 +188,7 @@ void SmallSite::BuildPlayer(const content::SiteLayout& layout, const content::Si
     stack = avatar->GetComponentInChildren<CharacterItemStackController>();
     pay = AbilityAt<PayInteractionAbility>(*interaction, kUnlockPoint);
     events = AbilityAt<InvokeEventAbility>(*interaction, kUnlockPoint);
-    take = avatar->portableItemReceiverAbility;
+    take = AbilityAt<PortableItemReceiverAbility>(*interaction, kTakePoint);
     // The tests' column in place of the first capacity upgrade's.
     take->Capacity = options.capacity;
     give = AbilityAt<PortableItemTransferAbility>(*interaction, kGivePoint);
