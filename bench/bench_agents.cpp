@@ -16,7 +16,7 @@
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
 #include "game/state_machine/SimpleAgent.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
-#include "tests/game/support/BuildEverything.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/BuildEverything.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace {
 

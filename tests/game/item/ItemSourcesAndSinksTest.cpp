@@ -23,7 +23,7 @@
 #include "game/store/StoreItemSource.h"
 #include "game/store/StoreVariant.h"
 #include "game/world/markers/AreaMarker.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/services/Application.h"
 #include "engine/tween/Tween.h"
 #include "game/world/GameController.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/world/markers/ExpectNear.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -29,8 +29,8 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemType.h"
 #include "game/world/GameController.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game::testing {
 
