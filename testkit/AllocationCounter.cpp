@@ -1,12 +1,22 @@
 #include "testkit/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-bool g_counting = false;
-long g_allocations = 0;
+// Atomic because a library may allocate on a thread of its own while a frame is counted.
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
 
 }  // namespace
 
@@ -14,16 +24,21 @@ long g_allocations = 0;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (g_counting)
-        ++g_allocations;
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
 }
 void operator delete(void* block) noexcept {
     std::free(block);
 }
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
 void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
 #pragma GCC diagnostic pop
@@ -31,13 +46,13 @@ void operator delete(void* block, std::size_t) noexcept {
 namespace engine::testing {
 
 void AllocationCounter::Start() {
-    g_allocations = 0;
-    g_counting = true;
+    allocations.store(0, std::memory_order_relaxed);
+    counting.store(true, std::memory_order_relaxed);
 }
 
 long AllocationCounter::Stop() {
-    g_counting = false;
-    return g_allocations;
+    counting.store(false, std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed);
 }
 
 }  // namespace engine::testing

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the heap allocations of this test program between Start and Stop (the global
-// operator new is replaced for the whole executable; it only counts while started).
+// Counts the heap allocations of this program between Start and Stop. Linking the test kit
+// replaces the global operator new (and new[]) of the whole executable, so every test suite and
+// benchmark counts with this one; it only counts while started.
 namespace engine::testing {
 
 class AllocationCounter {
