@@ -11,12 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "bench/support/HeapCounter.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
 #include "game/state_machine/SimpleAgent.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void BM_SixtyAgentsFrame(benchmark::State& state) {
     // Measured apart from the timed loop, so the benchmark's own bookkeeping does not count.
     constexpr int kFrames = 300;
     double slowest = 0.0;
-    const long before = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     const long arrivedBefore = WanderingAgent::arrivals;
     for (int i = 0; i < kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,7 @@ void BM_SixtyAgentsFrame(benchmark::State& state) {
             std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());
     }
-    const long during = bench::HeapAllocations() - before;
+    const long during = engine::testing::AllocationCounter::Stop();
     state.counters["slowest_frame_us"] = slowest;
     // Proof that the agents really walk their rounds rather than stand on failed plans.
     state.counters["arrivals_per_s"] =

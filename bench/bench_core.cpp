@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "bench/support/HeapCounter.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 
@@ -96,12 +96,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     StartRoutines(owner, 100, resumes);
     world.Step(64);
     long frames = 0;
-    const long before = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     for (auto _ : state) {
         world.Step();
         ++frames;
     }
-    const long during = bench::HeapAllocations() - before;
+    const long during = engine::testing::AllocationCounter::Stop();
     state.counters["allocations_per_frame"] =
         static_cast<double>(during) / static_cast<double>(frames > 0 ? frames : 1);
     if (during != 0) state.SkipWithError("the steady-state frame allocated");

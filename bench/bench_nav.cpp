@@ -8,11 +8,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "bench/support/HeapCounter.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 
@@ -64,9 +64,9 @@ NavGrid& BuildSite() {
 template <typename Query>
 double AllocationsPerCall(Query&& query) {
     constexpr int kCalls = 100;
-    const long before = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     for (int i = 0; i < kCalls; ++i) query();
-    return static_cast<double>(bench::HeapAllocations() - before) / kCalls;
+    return static_cast<double>(engine::testing::AllocationCounter::Stop()) / kCalls;
 }
 
 void RunPathQuery(benchmark::State& state, const Vec3& start, const Vec3& end) {

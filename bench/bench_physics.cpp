@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench/support/HeapCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactSystem.h"
 #include "engine/physics/SphereCollider.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "testkit/AllocationCounter.h"
 
 namespace {
 
@@ -98,14 +98,14 @@ void BM_TriggerContacts(benchmark::State& state) {
         MoveMovers(site, frame, extent);
         contacts.Step();
     }
-    const long allocationsBefore = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     long frames = 0;
     for (auto _ : state) {
         MoveMovers(site, frame++, extent);
         contacts.Step();
         ++frames;
     }
-    const long allocated = bench::HeapAllocations() - allocationsBefore;
+    const long allocated = engine::testing::AllocationCounter::Stop();
     long messages = 0;
     for (const Listener* listener : site.listeners) messages += listener->enters + listener->exits;
     state.counters["allocs/frame"] =

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/HeapCounter.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
@@ -41,7 +40,8 @@
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 
@@ -322,9 +322,9 @@ constexpr int kAllocationFrames = 100;
 // benchmark library's own allocations stay out of the count).
 template <typename Frame>
 double AllocationsPerFrame(Frame&& frame) {
-    const long before = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     for (int i = 0; i < kAllocationFrames; ++i) frame();
-    return static_cast<double>(bench::HeapAllocations() - before) / kAllocationFrames;
+    return static_cast<double>(engine::testing::AllocationCounter::Stop()) / kAllocationFrames;
 }
 
 void ReportFrame(benchmark::State& state, const Renderer& renderer, double allocationsPerFrame,

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bench/support/HeapCounter.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneManager.h"
@@ -18,9 +17,10 @@
 #include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
-#include "tests/game/support/BuildEverything.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/BuildEverything.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace {
 
@@ -65,12 +65,12 @@ void BM_SiteFrame(benchmark::State& state) {
     Site site;
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
     long frames = 0;
-    const long before = bench::HeapAllocations();
+    engine::testing::AllocationCounter::Start();
     for (auto _ : state) {
         site.Frame();
         ++frames;
     }
-    const long during = bench::HeapAllocations() - before;
+    const long during = engine::testing::AllocationCounter::Stop();
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(during) / static_cast<double>(frames));
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();

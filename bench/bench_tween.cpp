@@ -4,53 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-#include "engine/app/HeadlessBackend.h"
-#include "engine/app/Runtime.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
-
-namespace {
-
-size_t allocations = 0;
-
-// Out of line, so that the compiler does not pair a visible new with free() and warn.
-[[gnu::noinline]] void* Allocate(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Free(void* memory) {
-    std::free(memory);
-}
-
-}  // namespace
-
-// Every allocation of the process goes through here, so a frame's count is exact.
-void* operator new(size_t size) {
-    return Allocate(size);
-}
-void* operator new[](size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    Free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    Free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    Free(memory);
-}
-void operator delete[](void* memory, size_t) noexcept {
-    Free(memory);
-}
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
 
 namespace {
 
@@ -60,39 +20,34 @@ using engine::Node;
 using engine::SceneObject;
 using engine::Tween;
 using engine::Vec3;
+using engine::testing::AllocationCounter;
 
 constexpr int kAnimations = 1000;
-constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr Ease kEases[] = {Ease::OutQuad,   Ease::InBack,   Ease::OutBack,
                            Ease::InOutQuad, Ease::OutCubic, Ease::Linear};
 
-// A runtime with one scene of `count` objects; shut down (every animation dropped) when it goes.
+// A test world with `count` objects in its scene; its shutdown drops every animation.
 class Stage {
 public:
-    explicit Stage(int count) : backend_(runtime_, kFrameTime) {
-        engine::SceneManager::CreateScene("Bench");
+    explicit Stage(int count) {
         nodes_.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) nodes_.push_back(&SceneObject::Create("n").GetNode());
     }
-    ~Stage() {
-        runtime_.Shutdown();
-        engine::SceneManager::Reset();
-    }
     const std::vector<Node*>& Nodes() const { return nodes_; }
-    void Frame() { backend_.Step(); }
+    void Frame() { world_.Step(); }
 
 private:
-    engine::Runtime runtime_;
-    engine::HeadlessBackend backend_;
+    engine::testing::TestWorld world_;
     std::vector<Node*> nodes_;
 };
 
-// Whether operator new above is the one in use (a counter that never moves proves nothing).
+// Whether the counting operator new is the one in use (a counter that never moves proves
+// nothing).
 bool CountingWorks() {
-    const size_t before = allocations;
+    AllocationCounter::Start();
     std::vector<int> probe(16);
     benchmark::DoNotOptimize(probe.data());
-    return allocations > before;
+    return AllocationCounter::Stop() > 0;
 }
 
 // Runs the timed frames and reports ns per animation and allocations per frame.
@@ -102,10 +57,10 @@ void Measure(benchmark::State& state, Stage& stage) {
         return;
     }
     for (int i = 0; i < 120; ++i) stage.Frame();  // warm-up: pools reach their size
-    const size_t before = allocations;
+    AllocationCounter::Start();
     for (auto _ : state) stage.Frame();
     const double frames = static_cast<double>(state.iterations());
-    const double perFrame = static_cast<double>(allocations - before) / frames;
+    const double perFrame = static_cast<double>(AllocationCounter::Stop()) / frames;
     state.SetItemsProcessed(state.iterations() * kAnimations);
     state.counters["per_animation"] = benchmark::Counter(
         frames * kAnimations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -6,13 +6,18 @@ function(drivein_warnings target)
     -Wno-missing-field-initializers)
 endfunction()
 
-# drivein_library(NAME name DIR folder [DEPS targets...])
+# drivein_library(NAME name DIR folder [FLAT] [DEPS targets...])
 # A static library of every .cpp under DIR (header-only folders become
 # INTERFACE libraries). Includes are rooted at the repository top, so code
-# includes "engine/scene/Node.h".
+# includes "engine/scene/Node.h". FLAT takes DIR's own files only, for a
+# folder whose sub-folders are libraries of their own.
 function(drivein_library)
-  cmake_parse_arguments(L "" "NAME;DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  cmake_parse_arguments(L "FLAT" "NAME;DIR" "DEPS" ${ARGN})
+  if(L_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  endif()
   if(srcs)
     add_library(${L_NAME} STATIC ${srcs})
     target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -34,7 +39,7 @@ function(drivein_test_suite)
     return()
   endif()
   add_executable(${T_NAME} ${srcs})
-  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} testkit GTest::gtest GTest::gmock GTest::gtest_main)
   drivein_warnings(${T_NAME})
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

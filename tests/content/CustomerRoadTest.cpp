@@ -27,9 +27,9 @@
 #include "game/store/CarWashController.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/GameController.h"
-#include "tests/game/support/BuildEverything.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/BuildEverything.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {

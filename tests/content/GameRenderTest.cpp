@@ -21,9 +21,9 @@
 #include "game/data/ItemType.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TempDir.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {

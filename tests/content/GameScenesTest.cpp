@@ -18,8 +18,8 @@
 #include "game/world/GameController.h"
 #include "game/world/InitSceneController.h"
 #include "game/world/WorldController.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {

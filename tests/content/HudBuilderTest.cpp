@@ -18,8 +18,8 @@
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
 #include "game/world/GameController.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {

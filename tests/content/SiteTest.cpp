@@ -27,8 +27,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Json.h"
 #include "game/unlock/UnlockableObject.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {

@@ -5,7 +5,7 @@
 #include "corelib/time/Delay.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "corelib/math/TransformExtentions.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

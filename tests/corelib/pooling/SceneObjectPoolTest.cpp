@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

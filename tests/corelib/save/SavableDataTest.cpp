@@ -8,7 +8,7 @@
 #include "engine/services/Application.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "corelib/time/Delay.h"
 #include "engine/time/Time.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

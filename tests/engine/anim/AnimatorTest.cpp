@@ -11,7 +11,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

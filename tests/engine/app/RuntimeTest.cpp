@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/time/Time.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

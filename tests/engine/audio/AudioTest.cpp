@@ -9,7 +9,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

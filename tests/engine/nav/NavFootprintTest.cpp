@@ -2,7 +2,7 @@
 
 #include "engine/nav/NavFootprint.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

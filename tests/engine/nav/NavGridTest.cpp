@@ -12,7 +12,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWalkableArea.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Screen.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine::testing {
 

@@ -12,7 +12,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

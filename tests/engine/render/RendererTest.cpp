@@ -8,8 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
+#include "testkit/TempDir.h"
 #include "tests/engine/render/OffscreenFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

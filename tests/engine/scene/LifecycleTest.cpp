@@ -8,7 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/services/RecordingAnalyticsBackend.h"
-#include "tests/support/TempDir.h"
+#include "testkit/TempDir.h"
 
 namespace engine {
 

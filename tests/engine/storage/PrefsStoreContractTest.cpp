@@ -10,8 +10,8 @@
 
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/SqlitePrefsStore.h"
+#include "testkit/TempDir.h"
 #include "tests/engine/storage/PrefsTestSupport.h"
-#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

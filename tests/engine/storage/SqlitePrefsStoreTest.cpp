@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testkit/TempDir.h"
 #include "tests/engine/storage/PrefsTestSupport.h"
-#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

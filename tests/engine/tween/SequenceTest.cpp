@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Screen.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/RectMask.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Scrollbar.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ToggleGroup.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace engine {
 namespace {

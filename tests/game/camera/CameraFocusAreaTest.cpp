@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/camera/GameCamera.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

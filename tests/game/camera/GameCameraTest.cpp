@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/camera/AudioListenerController.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

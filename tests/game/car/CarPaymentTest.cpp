@@ -16,8 +16,8 @@
 #include "game/store/CarWashController.h"
 #include "game/world/GameController.h"
 #include "tests/game/car/CarSiteKit.h"
-#include "tests/game/item/ItemTestKit.h"
-#include "tests/support/AllocationCounter.h"
+#include "testkit/game/ItemTestKit.h"
+#include "testkit/AllocationCounter.h"
 
 namespace game {
 namespace {

@@ -55,9 +55,9 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/WorldController.h"
-#include "tests/game/item/ItemTestKit.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game::testing {
 

@@ -11,8 +11,8 @@
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "game/queue/ObjectQueue.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/queue/RecordingQueueObject.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

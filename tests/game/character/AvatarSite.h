@@ -33,8 +33,8 @@
 #include "game/data/GameDataController.h"
 #include "game/state_machine/MoveState.h"
 #include "game/state_machine/StateMachineController.h"
-#include "tests/engine/ui/UiTestSupport.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/UiTestSupport.h"
+#include "testkit/game/ItemTestKit.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace game::testing {

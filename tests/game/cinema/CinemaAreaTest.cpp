@@ -17,9 +17,9 @@
 #include "game/store/StoreController.h"
 #include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
 #include "game/unlock/UnlockableObjectWithSelectableType.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
 #include "tests/game/store/VenueTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

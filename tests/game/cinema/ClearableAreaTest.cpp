@@ -16,8 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/store/VenueTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/points/StopPoint.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/data/GameDataController.h"
 #include "game/data/ItemList.h"
 #include "game/data/WorldDataController.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game {
 namespace {

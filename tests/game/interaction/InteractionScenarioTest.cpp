@@ -19,7 +19,7 @@
 #include "game/points/InvokeEventPoint.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
-#include "tests/game/support/SmallSite.h"
+#include "testkit/game/SmallSite.h"
 
 namespace game {
 namespace {

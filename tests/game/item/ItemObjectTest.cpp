@@ -8,7 +8,7 @@
 #include "corelib/pooling/PoolObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/HapticsBackend.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

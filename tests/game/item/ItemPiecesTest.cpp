@@ -11,7 +11,7 @@
 #include "game/item/ItemSender.h"
 #include "game/item/ItemSourcePoint.h"
 #include "game/world/GameController.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/services/HapticsBackend.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
 #include "game/store/StoreVariant.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/game/ItemTestKit.h"
 
 namespace game {
 namespace {

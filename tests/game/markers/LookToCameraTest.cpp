@@ -5,8 +5,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/markers/ExpectNear.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

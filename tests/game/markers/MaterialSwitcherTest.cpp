@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/points/ILevelRequirement.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/SceneObject.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/queue/RecordingQueueObject.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/queue/ObjectQueue.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/queue/RecordingQueueObject.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

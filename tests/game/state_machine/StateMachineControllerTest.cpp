@@ -7,7 +7,7 @@
 
 #include "corelib/state_machine/State.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

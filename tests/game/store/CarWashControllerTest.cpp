@@ -18,9 +18,9 @@
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashVariant.h"
 #include "game/ui/ItemDisplay.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
 #include "tests/game/store/VenueTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

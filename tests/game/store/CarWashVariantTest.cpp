@@ -6,8 +6,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/store/VenueTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

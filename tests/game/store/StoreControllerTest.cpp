@@ -12,9 +12,9 @@
 #include "game/points/StopPoint.h"
 #include "game/store/StoreVariant.h"
 #include "game/ui/ItemDisplay.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
 #include "tests/game/store/VenueTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game {
 namespace {

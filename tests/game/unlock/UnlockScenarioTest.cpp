@@ -19,9 +19,9 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/world/WorldController.h"
-#include "tests/game/support/SmallSite.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/SmallSite.h"
 #include "tests/game/unlock/UnlockTestKit.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "game/item/ItemPieces.h"
 #include "game/world/GameController.h"
+#include "testkit/TestWorld.h"
 #include "tests/game/markers/ExpectNear.h"
-#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {

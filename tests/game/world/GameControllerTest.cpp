@@ -20,10 +20,10 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemPieces.h"
 #include "game/world/WorldController.h"
-#include "tests/game/item/ItemTestKit.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace engine {
 inline void PrintTo(const AnalyticsEvent& event, std::ostream* out) {

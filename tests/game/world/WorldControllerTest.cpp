@@ -14,8 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/data/WorldDataController.h"
 #include "game/world/IWorldUnlockPoint.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game {
 namespace {

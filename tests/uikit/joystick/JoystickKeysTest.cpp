@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 #include "uikit/joystick/Joystick.h"
 #include "uikit/joystick/JoystickKeys.h"
 

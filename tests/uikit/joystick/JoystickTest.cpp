@@ -8,7 +8,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerEventData.h"
-#include "tests/engine/ui/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 
 namespace uikit {
 namespace {

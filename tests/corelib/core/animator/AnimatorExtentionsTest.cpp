@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

@@ -9,7 +9,7 @@
 #include "corelib/core/animator/AnimatorStateEventListener.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace corelib {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"

@@ -1,4 +1,4 @@
-#include "tests/game/support/SmallSite.h"
+#include "testkit/game/SmallSite.h"
 
 #include <cmath>
 #include <string_view>
@@ -38,7 +38,8 @@
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/world/GameController.h"
-#include "tests/game/item/ItemTestKit.h"
+#include "testkit/UiTestSupport.h"
+#include "testkit/game/ItemTestKit.h"
 #include "uikit/joystick/Joystick.h"
 
 namespace game::testing {

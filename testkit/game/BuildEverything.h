@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace game::testing {
 

@@ -30,8 +30,8 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemPieces.h"
 #include "game/world/GameController.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace game::testing {
 

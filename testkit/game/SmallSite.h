@@ -39,9 +39,9 @@
 #include "game/interaction/InteractionAbility.h"
 #include "game/item/IItemReceiver.h"
 #include "game/points/ILevelRequirement.h"
-#include "tests/game/item/ItemTestKit.h"
-#include "tests/game/support/ScopedServices.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
+#include "testkit/game/ItemTestKit.h"
+#include "testkit/game/ScopedServices.h"
 
 namespace content {
 class SiteLayout;

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
-#include "tests/support/TestWorld.h"
+#include "testkit/TestWorld.h"
 
 namespace engine::uitest {
 
