@@ -80,7 +80,7 @@ void CarController::OnItemReceivedStart(ItemObject& itemObject) {
 }
 
 void CarController::OnItemReceivedEnd(ItemObject& /*itemObject*/) {
-    // The order bubble closes here (OrderDisplay->Close()) once the HUD provides it.
+    // The order bubble closes here once the HUD provides one.
     CarPayment::Send(ItemSendPosition(), carArea ? carArea->PaymentGrid() : nullptr, kSnackPrice,
                      kSnackPricePieces, kSnackLook);
 }

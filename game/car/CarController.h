@@ -37,7 +37,6 @@ class GoCarExitState;
 class GoWatchCinemaState;
 class ICarArea;
 class ItemType;
-class OrderDisplay;
 class SimpleAgent;
 class StopPoint;
 
@@ -64,8 +63,6 @@ public:
     engine::Node* ItemSendPoint = nullptr;
     game::GoWatchCinemaState* GoWatchCinemaState = nullptr;
     game::GoCarExitState* GoCarExitState = nullptr;
-    // The order bubble with its countdown; none until the HUD provides it.
-    game::OrderDisplay* OrderDisplay = nullptr;
     // Where a delivered snack flies to and stays (the car's node if unset).
     engine::Node* OrderPoint = nullptr;
     engine::NavObstacle* NavigationObstacle = nullptr;

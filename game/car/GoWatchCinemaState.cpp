@@ -34,7 +34,7 @@ void GoWatchCinemaState::GoCarArea(ICinemaArea& newCinemaArea, ICarArea& carArea
 }
 
 void GoWatchCinemaState::SetOrder(float /*duration*/) {
-    // The bubble opens here (car->OrderDisplay->Set(duration)) once the HUD provides it.
+    // The order bubble opens here, with its countdown, once the HUD provides one.
     car->SetHasOrder(true);
 }
 

@@ -27,13 +27,13 @@ void TypeSelectPanel::Open(std::string_view header, UnlockableObjectWithSelectab
     if (UnlockableObjectVariantWithSelectableType* variant = target.CurrentSelectableVariant()) {
         for (int i = 0; i < static_cast<int>(variant->Types.size()); ++i) AddDisplay(i, *variant);
     }
-    // The panel opens here (panel->Open(0)) once the UI panels exist.
+    // The panel opens here once the UI panels exist.
 }
 
 void TypeSelectPanel::Select(int index) {
     if (UnlockableObjectWithSelectableType* target = unlockableObject.Get())
         target->SelectType(index);
-    // The panel closes here (panel->Close(0)) once the UI panels exist.
+    // The panel closes here once the UI panels exist.
 }
 
 void TypeSelectPanel::ClearDisplays() {

@@ -17,9 +17,6 @@ namespace engine {
 class Node;
 class Text;
 }  // namespace engine
-namespace uikit {
-class UIPanel;
-}
 
 namespace game {
 
@@ -57,8 +54,6 @@ private:
 
     static inline TypeSelectPanel* instance = nullptr;
 
-    // Found on the panel's own object once the UI panels exist; until then null.
-    uikit::UIPanel* panel = nullptr;
     std::vector<TypeSelectDisplayBase*> displays;
     engine::Handle<UnlockableObjectWithSelectableType> unlockableObject;
 };
