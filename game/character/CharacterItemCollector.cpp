@@ -1,7 +1,6 @@
 #include "game/character/CharacterItemCollector.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"

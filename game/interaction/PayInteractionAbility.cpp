@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Haptics.h"
 #include "game/character/CharacterController.h"
+#include "game/data/BagData.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemData.h"
 #include "game/data/ItemType.h"

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Text.h"
+#include "game/data/BagData.h"
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemData.h"
