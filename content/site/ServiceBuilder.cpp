@@ -87,7 +87,8 @@ engine::SceneObject& BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& 
 }  // namespace
 
 void ServiceBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
-    places.Wash = BuildCarWash(layout, kit);
+    if (layout.HasCarWash())
+        places.Wash = BuildCarWash(layout, kit);
     BuildWorkers(layout, kit);
     places.Bin = &BuildBin(layout, kit);
     places.UpgradeBoard = &BuildUpgradeBoard(layout, kit);

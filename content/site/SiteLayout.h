@@ -155,6 +155,8 @@ public:
 
     // False for the empty layout of a broken table.
     bool HasPlaces() const { return !CinemaAreas.empty(); }
+    // A table always has a wash; a layout laid in code may leave it out by giving it no line.
+    bool HasCarWash() const { return Wash.Line.Count > 0; }
 
     // The "Site" table of a balance file's text; empty with *error set to one line when the
     // text holds no sound table (a missing or ill-typed member, a count below 1, a size not

@@ -35,6 +35,7 @@
 #include "game/cinema/CinemaArea.h"
 #include "game/cinema/CinemaScene.h"
 #include "game/cinema/ClearableArea.h"
+#include "game/data/ItemList.h"
 #include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/markers/AreaMarker.h"
@@ -73,8 +74,10 @@ bool Has(const void* place, const char* name) {
     return place != nullptr;
 }
 
-const game::ItemType* Item(std::string_view name) {
-    return ItemCatalog::Current().Get(name);
+using Tables = CustomerRoadBuilder::Tables;
+
+const game::ItemType* Item(const Tables& tables, std::string_view name) {
+    return tables.items.GetItemType(name);
 }
 
 // The supply each snack is made from.
@@ -92,10 +95,10 @@ void AddFillPad(game::TimeProggressPoint& point) {
         &PadKit::MakePad(point.Object(), PadKit::kFillPad, kFillColor).GetNode();
 }
 
-game::ItemStackGrid& AddMoneyGrid(SceneObject& object, std::string key) {
+game::ItemStackGrid& AddMoneyGrid(const Tables& tables, SceneObject& object, std::string key) {
     auto& grid = object.AddComponent<game::ItemStackGrid>();
     grid.Key = std::move(key);
-    grid.ItemType = Item(game::ItemType::kMoney);
+    grid.ItemType = Item(tables, game::ItemType::kMoney);
     grid.VerticalItemCount = kGridRows;
     grid.HorizontalItemCount = kGridColumns;
     grid.Height = kGridLayers;
@@ -191,15 +194,15 @@ RoadCapacity CapacityOf(const game::CinemaArea* area,
 // Looks are drawn at random, so every look may have to stand in for every car. A car seats at
 // most one customer from each figure pool and keeps them while it lies in its pool (they go
 // back when it is next taken), so each figure pool covers every copy of every look.
-void BuildPools(const RoadBalance& road, const RoadCapacity& capacity) {
-    const std::int32_t cars = capacity.carPlaces + road.SpareCars;
+void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
+    const std::int32_t cars = capacity.carPlaces + tables.road.SpareCars;
     std::int32_t carCopies = 0;
     auto& carPool = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
                         .AddComponent<corelib::SceneObjectPool>();
-    const std::string product = SiteLayout::Current().Stores.empty()
-                                    ? std::string()
-                                    : SiteLayout::Current().Stores.front().Product;
-    for (engine::ObjectTemplate& look : CarTemplates::Cars(road.CarSpeed, Item(product))) {
+    const std::string product =
+        tables.layout.Stores.empty() ? std::string() : tables.layout.Stores.front().Product;
+    for (engine::ObjectTemplate& look :
+         CarTemplates::Cars(tables.road.CarSpeed, Item(tables, product))) {
         std::string name = look.Name();
         carPool.AddPool(
             corelib::SceneObjectPool::Pool(std::move(name), std::move(look), cars, true));
@@ -244,12 +247,12 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
     return controller;
 }
 
-game::ObjectQueue* BuildBoxOffice(const SitePlaces::BoxOffice& place) {
+game::ObjectQueue* BuildBoxOffice(const Tables& tables, const SitePlaces::BoxOffice& place) {
     if (!Has(place.Root, "Box Office"))
         return nullptr;
     place.Root->AddComponent<engine::Animator>(BarrierController());
     auto& office = place.Root->AddComponent<game::CarBoxOffice>();
-    office.ItemStackGrid = &AddMoneyGrid(*place.MoneyGrid, "Box Office Money");
+    office.ItemStackGrid = &AddMoneyGrid(tables, *place.MoneyGrid, "Box Office Money");
     auto& point = place.SellPoint->AddComponent<game::TimeProggressPoint>();
     office.TimeProggressPoint = &point;
     point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
@@ -263,13 +266,13 @@ void BuildSpawner(SceneObject* spawner, game::ObjectQueue* line) {
         spawner->AddComponent<game::CarSpawner>().Queues.push_back(line);
 }
 
-game::CarArea* BuildSpace(const SitePlaces::Space& place) {
+game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) {
     SceneObject& object = *place.Root;
     auto& space = object.AddComponent<game::CarArea>();
     space.UnlockableObject = &UnlockableOf(object);
     space.OrderPoint = &object.GetNode();
-    space.ItemStackGrid = &AddMoneyGrid(*place.MoneyGrid, object.Name() + " Money");
-    const engine::Vec2 size = SiteLayout::Current().SpaceSize;
+    space.ItemStackGrid = &AddMoneyGrid(tables, *place.MoneyGrid, object.Name() + " Money");
+    const engine::Vec2 size = tables.layout.SpaceSize;
 
     SceneObject& litter = SceneObject::Create("Litter", &object.GetNode());
     auto& marker = litter.AddComponent<game::AreaMarker>();
@@ -290,10 +293,11 @@ game::CarArea* BuildSpace(const SitePlaces::Space& place) {
     return &space;
 }
 
-game::StoreController* BuildStore(const RoadBalance& road, const SitePlaces& places) {
-    const SiteLayout& layout = SiteLayout::Current();
+game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places) {
+    const SiteLayout& layout = tables.layout;
+    const RoadBalance& road = tables.road;
     const SitePlaces::Store* place = places.Stores.empty() ? nullptr : &places.Stores.front();
-    if (!Has(place, "Store 1") || layout.Stores.empty())
+    if (layout.Stores.empty() || !Has(place, "Store 1"))
         return nullptr;
     SceneObject& object = *place->Root;
     engine::Node* in = &place->InputPoint->GetNode();
@@ -308,8 +312,8 @@ game::StoreController* BuildStore(const RoadBalance& road, const SitePlaces& pla
         });
     auto& store = object.AddComponent<game::StoreController>();
     store.Key = object.Name();
-    store.OutItem = Item(layout.Stores.front().Product);
-    store.InItem = Item(InItemOf(layout.Stores.front().Product));
+    store.OutItem = Item(tables, layout.Stores.front().Product);
+    store.InItem = Item(tables, InItemOf(layout.Stores.front().Product));
     // Supplies are handed to the store above the input pad; snacks are taken at the output.
     PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
     PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
@@ -317,7 +321,8 @@ game::StoreController* BuildStore(const RoadBalance& road, const SitePlaces& pla
     return &store;
 }
 
-game::CinemaArea* BuildCinemaArea(const RoadBalance& road, const SitePlaces& places) {
+game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places) {
+    const RoadBalance& road = tables.road;
     const SitePlaces::CinemaArea* place =
         places.CinemaAreas.empty() ? nullptr : &places.CinemaAreas.front();
     if (!Has(place, "Cinema Area 1"))
@@ -331,14 +336,19 @@ game::CinemaArea* BuildCinemaArea(const RoadBalance& road, const SitePlaces& pla
     auto& film = place->Screen->AddComponent<game::CinemaScene>();
     film.TipCount = road.TipCount;
     area.CurrentCinemaScene = &film;
-    for (const SitePlaces::Space& space : place->Spaces) area.CarAreas.push_back(BuildSpace(space));
-    if (game::StoreController* store = BuildStore(road, places))
+    for (const SitePlaces::Space& space : place->Spaces)
+        area.CarAreas.push_back(BuildSpace(tables, space));
+    if (game::StoreController* store = BuildStore(tables, places))
         area.Stores.push_back(store);
     return &area;
 }
 
 // Returns the wash's line.
-game::ObjectQueue* BuildCarWash(const RoadBalance& road, const SitePlaces::CarWash& place) {
+game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash& place) {
+    const RoadBalance& road = tables.road;
+    // A site laid out without a wash has none; only a site without places misses it.
+    if (tables.layout.HasPlaces() && !tables.layout.HasCarWash())
+        return nullptr;
     if (!Has(place.Root, "Car Wash"))
         return nullptr;
     SceneObject& object = *place.Root;
@@ -353,12 +363,12 @@ game::ObjectQueue* BuildCarWash(const RoadBalance& road, const SitePlaces::CarWa
         });
     auto& wash = object.AddComponent<game::CarWashController>();
     wash.Key = object.Name();
-    wash.InItem = Item("soap");
+    wash.InItem = Item(tables, "soap");
     wash.carQueue = &AddLine(place.Line);
     // The wash serves from its first built level on and takes each level's settings.
     object.GetComponent<game::UnlockableObject>()->OnChangedVariant.Add(
         [&wash](game::UnlockableObjectVariant& variant) { wash.OnChangdVariant(variant); });
-    wash.ItemGrid = &AddMoneyGrid(*place.MoneyGrid, "Car Wash Money");
+    wash.ItemGrid = &AddMoneyGrid(tables, *place.MoneyGrid, "Car Wash Money");
     wash.ItemTransferPoint = &place.SupplyPoint->GetNode();
     // Soap is handed to the wash above its supply pad.
     PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, kGiveColor);
@@ -368,15 +378,18 @@ game::ObjectQueue* BuildCarWash(const RoadBalance& road, const SitePlaces::CarWa
 }  // namespace
 
 void CustomerRoadBuilder::Build(const SitePlaces& places) {
-    const RoadBalance& road = RoadBalance::Current();
+    Build(places, {SiteLayout::Current(), RoadBalance::Current(), ItemCatalog::Current().Items()});
+}
+
+void CustomerRoadBuilder::Build(const SitePlaces& places, const Tables& tables) {
     SceneObject::Create("Road Stats").AddComponent<RoadStats>();
-    BuildRoadGround(SiteLayout::Current());
-    game::ObjectQueue* ticketLine = BuildBoxOffice(places.Office);
+    BuildRoadGround(tables.layout);
+    game::ObjectQueue* ticketLine = BuildBoxOffice(tables, places.Office);
     BuildSpawner(places.Spawner, ticketLine);
-    const game::CinemaArea* area = BuildCinemaArea(road, places);
-    game::ObjectQueue* washLine = BuildCarWash(road, places.Wash);
+    const game::CinemaArea* area = BuildCinemaArea(tables, places);
+    game::ObjectQueue* washLine = BuildCarWash(tables, places.Wash);
     // The pools are pre-warmed when the scene's components are created, after this build.
-    BuildPools(road, CapacityOf(area, {ticketLine, washLine}));
+    BuildPools(tables, CapacityOf(area, {ticketLine, washLine}));
 }
 
 }  // namespace content

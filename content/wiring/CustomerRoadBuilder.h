@@ -16,8 +16,14 @@
 // here.
 #include <string_view>
 
+namespace game {
+class ItemList;
+}
+
 namespace content {
 
+class RoadBalance;
+class SiteLayout;
 struct SitePlaces;
 
 class CustomerRoadBuilder {
@@ -25,9 +31,20 @@ public:
     static constexpr std::string_view kUnlockableName = "Unlockable";
     static constexpr std::string_view kLitterPoolName = "Litter Pool";
 
+    // What the road is read from: the layout the places were built from, the road's numbers
+    // and the item kinds its grids, cars and venues name.
+    struct Tables {
+        const SiteLayout& layout;
+        const RoadBalance& road;
+        const game::ItemList& items;
+    };
+
     // Builds at the active scene's root, after SiteBuilder and the game's managers; places the
-    // site lacks are left out with one warning line each.
+    // site lacks are left out with one warning line each (a store or a wash that the layout
+    // leaves out is no lack). The first reads the embedded balance file's tables and the item
+    // catalogue.
     static void Build(const SitePlaces& places);
+    static void Build(const SitePlaces& places, const Tables& tables);
 };
 
 }  // namespace content

@@ -7,7 +7,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/nav/NavObstacle.h"
+#include "game/car/CarQueueState.h"
+#include "game/car/Customer.h"
 #include "game/item/ItemObject.h"
+#include "game/points/StopPoint.h"
+#include "game/state_machine/SimpleAgent.h"
+#include "game/state_machine/StateMachineController.h"
 #include "tests/game/car/CarSiteKit.h"
 
 namespace game {

@@ -5,7 +5,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/time/Time.h"
+#include "game/points/StopPoint.h"
+#include "game/state_machine/StateMachineController.h"
 #include "tests/game/car/CarSiteKit.h"
 #include "tests/game/queue/RecordingQueueObject.h"
 
