@@ -1,6 +1,7 @@
 #include "content/scenes/SimSummary.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "content/wiring/RoadStats.h"
 
@@ -20,7 +21,7 @@ nlohmann::ordered_json SimSummary::Collect(double secondsRun) {
     summary["missionIndex"] = nullptr;
     if (const game::WorldDataController* world = game::WorldDataController::Instance()) {
         const game::WorldData& data = world->Data();
-        summary["level"] = data.LevelData.CurrentLevelIndex() + 1;
+        summary["level"] = std::int64_t{data.LevelData.CurrentLevelIndex()} + 1;
         summary["stars"] = data.LevelData.CurrentStars();
         summary["missionIndex"] = data.MissionData.MissionIndex;
     }

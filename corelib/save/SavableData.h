@@ -4,15 +4,18 @@
 // destroyed and whenever the application loses focus.
 //
 // The record set before creation (scene data) is the state of a new game; a
-// stored record, when there is one, replaces it whole. A stored text that
-// cannot be read as the record keeps the new-game record, logs one warning
-// line, and is overwritten by the next save. See SavableRecord.h for what a
-// record type provides.
+// stored record, when there is one, replaces it whole. A stored text that is
+// not the record at all (not JSON, not an object) keeps the new-game record,
+// logs one warning line, and is overwritten by the next save (SaveStore keeps a
+// copy). Within a readable text, a member that cannot be taken as stored costs
+// only that member: the record reader warns about it by name (ReadingRecord)
+// and keeps the rest. See SavableRecord.h for what a record type provides.
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "corelib/save/ReadingRecord.h"
 #include "corelib/save/SavableRecord.h"
 #include "corelib/save/SaveStore.h"
 #include "engine/scene/Component.h"
@@ -57,6 +60,7 @@ protected:
 
 private:
     bool Read(const engine::JsonValue& json, T& record) const {
+        const ReadingRecord reading("saved record \"" + dataName + "\"");
         try {
             if (record.FromJson(json))
                 return true;

@@ -5,8 +5,9 @@
 //       the stored fields as one JSON object, members in field order;
 //   bool FromJson(const engine::JsonValue& json);
 //       called on a default-constructed record: fills the stored fields found in `json`
-//       (missing members keep their empty value, unknown ones are ignored); false when
-//       `json` is not this record at all (not an object, a member of the wrong kind).
+//       (missing members keep their empty value, unknown ones are ignored); false only when
+//       `json` is not this record at all (not an object). A member it cannot take as stored
+//       keeps its empty value, with one warning line through ReadingRecord::Warn.
 //
 // FromJson may use the non-throwing readers of engine::Json; an exception it lets out is caught
 // by SavableData and treated as an unreadable record.

@@ -1,12 +1,12 @@
 #include "game/data/BagData.h"
 
-#include <algorithm>
 #include <cassert>
 #include <string>
 
 #include "game/data/ItemList.h"
 #include "game/data/RecordList.h"
 #include "game/data/RecordReader.h"
+#include "game/data/SaturatingCounter.h"
 
 namespace game {
 
@@ -60,10 +60,7 @@ const ItemData* BagData::FindItem(std::string_view itemName) const {
 
 void BagData::Add(ItemData& entry, std::int64_t delta) {
     assert(entry.Bag() == this && "BagData::Add takes an entry of this bag");
-    constexpr std::int64_t top = kMaxCount;
-    // The count is within 0 ... top, so with delta held within -top ... top the sum is exact.
-    const std::int64_t sum = entry.ItemCount() + std::clamp(delta, -top, top);
-    entry.SetItemCount(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, top)));
+    entry.SetItemCount(SaturatingCounter::Add(entry.ItemCount(), delta, 0, kMaxCount));
 }
 
 engine::JsonValue BagData::ToJson() const {

@@ -12,7 +12,7 @@ engine::JsonValue IntData::ToJson() const {
 }
 
 bool IntData::FromJson(const engine::JsonValue& json) {
-    return RecordReader(json).Read("Key", Key).Read("Value", Value).Ok();
+    return RecordReader(json).Read("Key", Key).Read("Value", Value, 0).Ok();
 }
 
 }  // namespace game

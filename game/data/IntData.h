@@ -1,5 +1,6 @@
 #pragma once
-// A keyed integer of the world record: a stock count, a supply count, an upgrade level.
+// A keyed integer of the world record: a stock count, a supply count, an upgrade level. All of
+// them count up from 0, so a stored value reads as at least 0.
 #include <cstdint>
 #include <string>
 

@@ -25,10 +25,7 @@ engine::JsonValue ItemData::ToJson() const {
 }
 
 bool ItemData::FromJson(const engine::JsonValue& json) {
-    RecordReader reader(json);
-    reader.Read("ItemName", ItemName).Read("count", count);
-    count = std::max(count, 0);
-    return reader.Ok();
+    return RecordReader(json).Read("ItemName", ItemName).Read("count", count, 0).Ok();
 }
 
 }  // namespace game

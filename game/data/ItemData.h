@@ -32,7 +32,7 @@ public:
     void SetBag(BagData* bag) { bagData = bag; }
 
     engine::JsonValue ToJson() const;
-    // A stored count below 0 reads as 0, the least the bag ever holds.
+    // A stored count below 0 reads as 0, the least the bag ever holds (with a warning).
     bool FromJson(const engine::JsonValue& json);
 
 private:

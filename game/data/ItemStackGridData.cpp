@@ -15,8 +15,8 @@ engine::JsonValue ItemStackGridData::ToJson() const {
 bool ItemStackGridData::FromJson(const engine::JsonValue& json) {
     return RecordReader(json)
         .Read("Key", Key)
-        .Read("ItemCount", ItemCount)
-        .Read("ItemPieceCount", ItemPieceCount)
+        .Read("ItemCount", ItemCount, 0)
+        .Read("ItemPieceCount", ItemPieceCount, 0)
         .Ok();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The stored contents of one persistent item grid.
+// The stored contents of one persistent item grid; both counts read as at least 0.
 #include <cstdint>
 #include <string>
 

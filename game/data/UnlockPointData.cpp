@@ -19,8 +19,8 @@ bool UnlockPointData::FromJson(const engine::JsonValue& json) {
     if (!PointData::FromJson(json))
         return false;
     return RecordReader(json)
-        .Read("CollectedPrice", CollectedPrice)
-        .Read("LevelIndex", LevelIndex)
+        .Read("CollectedPrice", CollectedPrice, 0)
+        .Read("LevelIndex", LevelIndex, 0)
         .Read("IsActive", IsActive)
         .Read("Data", Data)
         .Ok();

@@ -1,7 +1,5 @@
 #include "game/data/WorldLeveData.h"
 
-#include <algorithm>
-
 #include "game/data/RecordReader.h"
 
 namespace game {
@@ -29,11 +27,10 @@ engine::JsonValue WorldLeveData::ToJson() const {
 }
 
 bool WorldLeveData::FromJson(const engine::JsonValue& json) {
-    RecordReader reader(json);
-    reader.Read("LevelIndex", LevelIndex).Read("Stars", Stars);
-    // Level numbers count from 1 everywhere they are reported; a stored index below 0 is 0.
-    LevelIndex = std::max(LevelIndex, 0);
-    return reader.Ok();
+    return RecordReader(json)
+        .Read("LevelIndex", LevelIndex, 0, kMaxLevelIndex)
+        .Read("Stars", Stars, 0)
+        .Ok();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // once when stars are earned; the shown pair follows later, as the reward show lands its stars,
 // and is what the HUD displays and what the world's level-change listeners hear about.
 #include <cstdint>
+#include <limits>
 
 #include "engine/event/Event.h"
 #include "engine/storage/Json.h"
@@ -11,9 +12,15 @@ namespace game {
 
 class WorldLeveData {
 public:
-    // Level reached, counted from 0; the number shown to the player is this plus 1.
+    // The highest level index, stored or shown: the level number (index + 1) still fits 32 bits.
+    // Past the end of the level table the last row keeps being used, so the table does not
+    // bound the index.
+    static constexpr std::int32_t kMaxLevelIndex = std::numeric_limits<std::int32_t>::max() - 1;
+
+    // Level reached, counted from 0; the number shown to the player is this plus 1. Read
+    // within 0 ... kMaxLevelIndex.
     std::int32_t LevelIndex = 0;
-    // Stars collected toward the next level.
+    // Stars collected toward the next level; read as at least 0.
     std::int32_t Stars = 0;
 
     engine::Event<int> OnChangedLevel;

@@ -11,7 +11,7 @@ engine::JsonValue WorldMissionData::ToJson() const {
 }
 
 bool WorldMissionData::FromJson(const engine::JsonValue& json) {
-    return RecordReader(json).Read("MissionIndex", MissionIndex).Ok();
+    return RecordReader(json).Read("MissionIndex", MissionIndex, 0).Ok();
 }
 
 }  // namespace game

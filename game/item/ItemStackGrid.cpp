@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
 #include "game/data/ItemType.h"
+#include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
 #include "game/item/ItemPieces.h"
@@ -161,7 +162,7 @@ std::int32_t ItemStackGrid::TakeShare() {
 }
 
 void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
-    data->ItemCount += item.Count;
+    data->ItemCount = SaturatingCounter::Add(data->ItemCount, item.Count);
     item.TargetLocalRotation = kUpright;
     if (GridSlot* slot = GetAvailableSlot()) {
         ++data->ItemPieceCount;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
 #include "game/ui/ItemDisplay.h"
@@ -36,7 +37,7 @@ void VenueStock::OnItemReceivedStart(ItemObject& item) {
 void VenueStock::OnItemReceivedEnd(ItemObject& item, std::string_view key) {
     Bind(key);
     incomingItems -= item.Count;
-    data->Value += item.Count;
+    data->Value = SaturatingCounter::Add(data->Value, item.Count);
 }
 
 void VenueStock::UpdateUI(engine::Image* emptyImage, ItemDisplay* display,

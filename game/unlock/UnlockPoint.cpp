@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/GameCamera.h"
 #include "game/character/CharacterController.h"
+#include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
 #include "game/ui/TextDisplay.h"
@@ -35,6 +36,7 @@ std::int32_t StoredPlayerLevelIndex() {
 }  // namespace
 
 void UnlockPoint::Init() {
+    HoldLevelIndexInLevels();
     if (UnlockableObject)
         UnlockableObject->Init(*this);
     const UnlockPointData& data = PointData();
@@ -42,6 +44,18 @@ void UnlockPoint::Init() {
         SetActive();
     if (!isActive)
         Object().SetActive(false);
+}
+
+void UnlockPoint::HoldLevelIndexInLevels() {
+    UnlockPointData& data = PointData();
+    const auto levelCount = static_cast<std::int32_t>(Levels.size());
+    if (data.LevelIndex <= levelCount)
+        return;
+    std::fprintf(stderr,
+                 "warning: unlock point \"%s\" is stored at level index %d but has %d levels; "
+                 "using %d\n",
+                 Key.c_str(), data.LevelIndex, levelCount, levelCount);
+    data.LevelIndex = levelCount;
 }
 
 void UnlockPoint::SetActive() {
@@ -90,7 +104,7 @@ void UnlockPoint::OnItemReceivedStart(ItemObject& item) {
 }
 
 void UnlockPoint::OnItemReceivedEnd(ItemObject& item) {
-    PointData().CollectedPrice += item.Count;
+    PointData().CollectedPrice = SaturatingCounter::Add(PointData().CollectedPrice, item.Count);
     incomingItemCount -= item.Count;
     UpdatePriceUI();
     TryComplete();

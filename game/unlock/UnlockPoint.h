@@ -91,9 +91,10 @@ public:
     void UpdateUI() override;
     virtual void UpdatePriceUI();
 
-    // Called once by the world controller after registering the point: binds the unlockable
-    // object, then switches the point on when it is stored on (or is new with DefaultActive)
-    // and hides it otherwise.
+    // Called once by the world controller after registering the point: holds the stored level
+    // index within the level list (one warning line when it has passed its end: every level
+    // paid is as far as it goes), binds the unlockable object, then switches the point on when
+    // it is stored on (or is new with DefaultActive) and hides it otherwise.
     void Init() override;
     const std::string& PointKey() const override { return Key; }
     // Switched on in this run.
@@ -126,6 +127,7 @@ private:
     // Idle; the unlockable object's show runs; the camera flies back to the avatar after it.
     enum class Stage { Idle, Show, Returning };
 
+    void HoldLevelIndexInLevels();
     bool IsLevelPaid() const;
     // Completes the current level when it is paid and no show runs.
     void TryComplete();

@@ -1,7 +1,6 @@
 #include "game/unlock/UpgradeableValueDisplay.h"
 
 #include <cassert>
-#include <cstdio>
 #include <string>
 
 #include <fmt/format.h>
@@ -17,6 +16,7 @@
 #include "game/data/IntData.h"
 #include "game/data/ItemData.h"
 #include "game/data/ItemType.h"
+#include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
@@ -56,11 +56,6 @@ void UpgradeableValueDisplay::OnStart() {
     if (!upgradeableValueType || !worldData || !gameData)
         return;
     data = &worldData->Data().GetIntValueData(key);
-    if (data->Value < 0) {
-        std::fprintf(stderr, "warning: upgrade level \"%s\" is stored as %d; it starts at 0\n",
-                     key.c_str(), data->Value);
-        data->Value = 0;
-    }
     itemData = &gameData->Data().BagData.GetItem(ItemType::kMoney);
     UpdateUI();
     upgradeableValueType->OnUpdate.Invoke(*data);
@@ -110,7 +105,7 @@ void UpgradeableValueDisplay::Upgrade() {
     if (upgradeSound)
         upgradeSound->Play();
     engine::Haptics::Success();
-    data->Value += 1;
+    data->Value = SaturatingCounter::Add(data->Value, 1);
     upgradeableValueType->OnUpdate.Invoke(*data);
     itemData->Bag()->Add(*itemData, -std::int64_t{price});
     UpdateUI();

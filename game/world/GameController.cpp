@@ -12,7 +12,9 @@
 #include "engine/time/Time.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
+#include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
+#include "game/data/WorldLeveData.h"
 #include "game/world/Arrow3D.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
@@ -91,6 +93,10 @@ WorldLeveData* GameController::LevelRecord() {
     return worldData ? &worldData->Data().LevelData : nullptr;
 }
 
+std::int32_t GameController::NextLevelIndex(std::int32_t levelIndex) {
+    return SaturatingCounter::Add(levelIndex, 1, 0, WorldLeveData::kMaxLevelIndex);
+}
+
 std::int32_t GameController::RequirementOfShownLevel() {
     const WorldController* world = WorldController::Instance();
     const WorldLevelInfo* info = world ? world->GetCurrrentLevelInfo() : nullptr;
@@ -102,15 +108,15 @@ void GameController::AddStarsForData(std::int32_t count) {
     if (!level)
         return;
     const std::int32_t requirement = RequirementOfShownLevel();
-    level->Stars += count;
+    level->Stars = SaturatingCounter::Add(level->Stars, count);
     ++hasStarRewards;
     if (level->Stars < requirement)
         return;
     if (!isLevelStart)
         engine::Analytics::LevelStarted(level->LevelIndex + 1);
     engine::Analytics::LevelCompleted();
-    level->LevelIndex += 1;
-    level->Stars -= requirement;
+    level->LevelIndex = NextLevelIndex(level->LevelIndex);
+    level->Stars = SaturatingCounter::Add(level->Stars, -std::int64_t{requirement});
     ++hasLevelUp;
     engine::Analytics::LevelStarted(level->LevelIndex + 1);
     isLevelStart = true;
@@ -133,13 +139,13 @@ void GameController::AddStarsForDisplays(std::int32_t count) {
 }
 
 void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
-    level.SetCurrentStars(level.CurrentStars() + 1);
+    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), 1));
     // The level bar's progress is redrawn here (levelDisplay->UpdateProggressUI()).
     engine::Haptics::Medium();
     if (level.CurrentStars() < requirement)
         return;
-    level.SetCurrentLevelIndex(level.CurrentLevelIndex() + 1);
-    level.SetCurrentStars(level.CurrentStars() - requirement);
+    level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
+    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), -std::int64_t{requirement}));
     // The level bar is redrawn and the level-up window opens here (levelDisplay->
     // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()).
     engine::Haptics::Success();
@@ -151,10 +157,11 @@ void GameController::EndStarShow() {
 
 void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
                                      std::int32_t requirement) {
-    level.SetCurrentStars(level.CurrentStars() + count);
+    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), count));
     if (level.CurrentStars() >= requirement) {
-        level.SetCurrentStars(level.CurrentStars() - requirement);
-        level.SetCurrentLevelIndex(level.CurrentLevelIndex() + 1);
+        level.SetCurrentStars(
+            SaturatingCounter::Add(level.CurrentStars(), -std::int64_t{requirement}));
+        level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
     }
     hasStarRewards = 0;
 }

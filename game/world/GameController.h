@@ -125,6 +125,8 @@ private:
     static WorldLeveData* LevelRecord();
     // Stars the shown level needs; with no level table, more than can ever be collected.
     static std::int32_t RequirementOfShownLevel();
+    // The level index after levelIndex, stored or shown; it stops at the highest one.
+    static std::int32_t NextLevelIndex(std::int32_t levelIndex);
 
     static inline GameController* instance = nullptr;
 

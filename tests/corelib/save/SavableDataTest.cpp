@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "corelib/save/ReadingRecord.h"
 #include "corelib/save/SavableData.h"
 #include "engine/services/Application.h"
 #include "engine/storage/MemoryPrefsStore.h"
@@ -41,8 +42,23 @@ struct StrictProgress {
     }
 };
 
+// A record reader that takes a bad member as empty and says so, as the game's records do.
+struct LenientProgress {
+    int Level = 0;
+    JsonValue ToJson() const { return JsonValue{{"Level", Level}}; }
+    bool FromJson(const JsonValue& json) {
+        if (!json.is_object())
+            return false;
+        Level = Json::GetInt(json, "Level", 0);
+        if (Json::Find(json, "Level") && !json["Level"].is_number_integer())
+            ReadingRecord::Warn("Level is not a whole number; using 0");
+        return true;
+    }
+};
+
 class ProgressController : public SavableData<Progress> {};
 class StrictController : public SavableData<StrictProgress> {};
+class LenientController : public SavableData<LenientProgress> {};
 
 constexpr const char* kKey = "progress";
 
@@ -154,6 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GarbageCase{"\"text\"", false}, GarbageCase{"\xff\xfe{", false},
                       GarbageCase{"{}", true}, GarbageCase{R"({"Level":"seven"})", true},
                       GarbageCase{R"({"Level":[1]})", true}));
+
+TEST_F(SavableDataTest, AMemberWarningNamesTheRecordBeingReadOnceAndKeepsNoCopy) {
+    prefs.store.SetString(kKey, R"({"Level":"seven"})");
+    ::testing::internal::CaptureStderr();
+    LenientController& controller = MakeController<LenientController>();
+    ReadingRecord::Warn("outside any read");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: saved record \"progress\": Level is not a whole number; using 0\n"
+              "warning: a record: outside any read\n");
+    EXPECT_EQ(controller.Data().Level, 0);
+    EXPECT_FALSE(prefs.store.HasKey(std::string(kKey) + ".unreadable"));
+}
 
 TEST_F(SavableDataTest, WithoutAStoreOrAKeyWarnsAndKeepsTheRecord) {
     ::testing::internal::CaptureStderr();

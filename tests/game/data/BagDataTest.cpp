@@ -156,9 +156,9 @@ TEST_F(BagDataTest, StoredTextsReadAsTheRecordOrNotAtAll) {
         const ItemData* entry = record->BagData.FindItem("money");
         EXPECT_EQ(entry ? std::optional<int>(entry->ItemCount()) : std::nullopt, c.money);
     }
-    for (const char* unreadable : {R"([])", R"({"BagData":[]})", R"({"BagData":{"Items":{}}})",
-                                   R"({"BagData":{"Items":[{"ItemName":"money","count":"9"}]}})",
-                                   R"({"BagData":{"Items":[{"ItemName":7,"count":9}]}})"}) {
+    // Bad members cost only themselves (SavedRecordControllersTest has the table); only a value
+    // that is not an object is not the record.
+    for (const char* unreadable : {R"([])", R"("bag")", "9"}) {
         EXPECT_FALSE(Read(unreadable)) << unreadable;
     }
 }

@@ -1,8 +1,12 @@
 // Every game writer of the bag, driven end to end at the edges of the count's range: the money
-// stops at 0 and at BagData::kMaxCount and never wraps, whatever the writer adds or takes.
+// stops at 0 and at BagData::kMaxCount and never wraps, whatever the writer adds or takes. Then
+// the writers of the other 32-bit counters of the game (stars and levels on both paths, the price
+// collected by an unlock point, a grid's units, a venue's stock, an upgrade level) at the same
+// edges.
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +17,13 @@
 #include "game/data/GameDataController.h"
 #include "game/data/WorldDataController.h"
 #include "game/interaction/PayInteractionAbility.h"
+#include "game/item/ItemStackGrid.h"
 #include "game/points/StopPoint.h"
+#include "game/store/VenueStock.h"
+#include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
+#include "game/world/WorldController.h"
 #include "testkit/game/ItemTestKit.h"
 
 namespace game {
@@ -180,6 +188,204 @@ TEST_F(BagWritersTest, EveryWriterSaturatesAtTheTopAndClampsAtZero) {
         MoneyEntry().SetItemCount(c.start);
         Write(c.writer, c.amount);
         EXPECT_EQ(MoneyEntry().ItemCount(), c.want);
+    }
+}
+
+enum class Counter {
+    StoredStars,
+    ShownStars,
+    StoredLevel,
+    ShownLevel,
+    CollectedPrice,
+    GridUnits,
+    Stock,
+    UpgradeLevel
+};
+
+std::string NameOf(Counter counter) {
+    switch (counter) {
+        case Counter::StoredStars:
+            return "stored stars, awarded amount (data path)";
+        case Counter::ShownStars:
+            return "shown stars, amount stars landing";
+        case Counter::StoredLevel:
+            return "stored level index, levelled up amount times";
+        case Counter::ShownLevel:
+            return "shown level index, levelled up amount times";
+        case Counter::CollectedPrice:
+            return "an unlock point's collected price, paid amount";
+        case Counter::GridUnits:
+            return "a grid's units, a piece of amount flying in";
+        case Counter::Stock:
+            return "a venue's stock, a piece of amount landing";
+        case Counter::UpgradeLevel:
+            return "an upgrade level, bought amount times";
+    }
+    return "";
+}
+
+constexpr std::int32_t kMaxLevel = WorldLeveData::kMaxLevelIndex;
+// The one row of the level table.
+constexpr std::int32_t kRequirement = 10;
+constexpr const char* kPointKey = "Point";
+constexpr const char* kGridKey = "Grid";
+constexpr const char* kStockKey = "Stock";
+
+class CounterWritersTest : public BagWritersTest {
+protected:
+    CounterWritersTest() {
+        BuildScene = [this, bag = BuildScene] {
+            bag();
+            engine::SceneObject::Create("World").AddComponent<WorldController>().Levels = {
+                {kRequirement, nullptr, 0}};
+            // No levels: the point takes money without ever completing.
+            point = &engine::SceneObject::Create("Point").AddComponent<UnlockPoint>();
+            point->Key = kPointKey;
+            // No slots: every piece's units stay and the piece goes home.
+            grid = &engine::SceneObject::Create("Grid").AddComponent<ItemStackGrid>();
+            grid->Key = kGridKey;
+            grid->ItemType = &testing::Money();
+        };
+    }
+
+    static WorldLeveData& Level() { return WorldDataController::Instance()->Data().LevelData; }
+    static IntData& Record(const char* key) {
+        return WorldDataController::Instance()->Data().GetIntValueData(key);
+    }
+
+    std::int32_t& Stored(Counter counter) {
+        switch (counter) {
+            case Counter::StoredStars:
+                return Level().Stars;
+            case Counter::StoredLevel:
+                return Level().LevelIndex;
+            case Counter::CollectedPrice:
+                return point->PointData().CollectedPrice;
+            case Counter::GridUnits:
+                return grid->Data().ItemCount;
+            case Counter::Stock:
+                return Record(kStockKey).Value;
+            default:
+                return Record(kUpgradeKey).Value;
+        }
+    }
+
+    void Set(Counter counter, std::int32_t start) {
+        Level().LevelIndex = 0;
+        Level().Stars = 0;
+        Level().Init();
+        if (counter == Counter::ShownStars)
+            Level().SetCurrentStars(start);
+        else if (counter == Counter::ShownLevel)
+            Level().SetCurrentLevelIndex(start);
+        else
+            Stored(counter) = start;
+    }
+
+    std::int32_t Get(Counter counter) {
+        if (counter == Counter::ShownStars)
+            return Level().CurrentStars();
+        if (counter == Counter::ShownLevel)
+            return Level().CurrentLevelIndex();
+        return Stored(counter);
+    }
+
+    void Write(Counter counter, std::int32_t amount) {
+        switch (counter) {
+            case Counter::StoredStars:
+                Game().AddStarsForData(amount);
+                break;
+            case Counter::ShownStars:
+                Game().AddStarsForDisplays(amount);
+                break;
+            case Counter::StoredLevel:
+            case Counter::ShownLevel:
+                for (std::int32_t i = 0; i < amount; ++i) LevelUp(counter);
+                break;
+            case Counter::CollectedPrice: {
+                ItemObject& piece = Piece(amount);
+                point->OnItemReceivedStart(piece);
+                point->OnItemReceivedEnd(piece);
+                break;
+            }
+            case Counter::GridUnits:
+                grid->OnItemReceivedStart(Piece(amount));
+                break;
+            case Counter::Stock:
+                VenueStock().OnItemReceivedEnd(Piece(amount), kStockKey);
+                break;
+            case Counter::UpgradeLevel:
+                for (std::int32_t i = 0; i < amount; ++i) display->Upgrade();
+                break;
+        }
+    }
+
+    // One award of just the stars the level table's row asks for.
+    void LevelUp(Counter counter) {
+        if (counter == Counter::StoredLevel) {
+            Level().Stars = 0;
+            Game().AddStarsForData(kRequirement);
+        } else {
+            Level().SetCurrentStars(0);
+            Game().AddStarsForDisplays(kRequirement);
+        }
+    }
+
+    // A money piece standing for count units; it goes back to its pool at once, its count read.
+    ItemObject& Piece(std::int32_t count) {
+        ItemObject* piece = Spawn(testing::Money(), count);
+        EXPECT_NE(piece, nullptr);
+        pieces.push_back(piece);
+        return *piece;
+    }
+
+    UnlockPoint* point = nullptr;
+    ItemStackGrid* grid = nullptr;
+    std::vector<ItemObject*> pieces;
+};
+
+TEST_F(CounterWritersTest, EveryCounterWriterSaturatesInsteadOfWrapping) {
+    struct Case {
+        Counter counter;
+        std::int32_t start;
+        std::int32_t amount;
+        std::int32_t want;
+    };
+    const Case cases[] = {
+        {Counter::StoredStars, 0, 3, 3},
+        // The stars stop at kMax, and reaching the row's requirement levels up.
+        {Counter::StoredStars, kMax - 1, 5, kMax - kRequirement},
+        {Counter::StoredStars, kMax, kMax, kMax - kRequirement},
+        {Counter::ShownStars, 0, 3, 3},
+        {Counter::ShownStars, kMax, 1, kMax - kRequirement},
+        {Counter::StoredLevel, 0, 2, 2},
+        {Counter::StoredLevel, kMaxLevel - 1, 2, kMaxLevel},
+        {Counter::ShownLevel, 0, 2, 2},
+        {Counter::ShownLevel, kMaxLevel - 1, 2, kMaxLevel},
+        {Counter::CollectedPrice, 0, 5, 5},
+        {Counter::CollectedPrice, kMax - 1, 2, kMax},
+        {Counter::CollectedPrice, kMax, kMax, kMax},
+        {Counter::GridUnits, 0, 5, 5},
+        {Counter::GridUnits, kMax - 1, 2, kMax},
+        {Counter::GridUnits, kMax, kMax, kMax},
+        {Counter::Stock, 0, 5, 5},
+        {Counter::Stock, kMax - 1, 2, kMax},
+        {Counter::Stock, kMax, kMax, kMax},
+        // The table has levels 0 and 1: buying stops at the last.
+        {Counter::UpgradeLevel, 0, 1, 1},
+        {Counter::UpgradeLevel, 0, 3, 1},
+        {Counter::UpgradeLevel, kMax, 1, kMax},
+    };
+    LoadItemScene();
+    world.Step();  // the upgrade display starts
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << NameOf(c.counter) << ", from " << c.start << ", amount " << c.amount);
+        Set(c.counter, c.start);
+        Write(c.counter, c.amount);
+        EXPECT_EQ(Get(c.counter), c.want);
+        for (ItemObject* piece : pieces) piece->ReturnPool();
+        pieces.clear();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/WorldData.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,13 +74,26 @@ TEST(WorldDataTest, PointDataThatIsEmptyOrUnreadableGivesNoRecord) {
     UnlockPointData point;
     point.Key = "Store 1";
     EXPECT_FALSE(point.GetData<TypeRecord>());
-    for (const char* data : {"not json", R"({"TypeIndex":"two"})"}) {
+    for (const char* data : {"not json", "[2]"}) {
         point.Data = data;
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(point.GetData<TypeRecord>()) << data;
         const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find("\"Store 1\""), std::string::npos) << log;
     }
+}
+
+TEST(WorldDataTest, PointDataWithABadMemberGivesTheRecordWithThatMemberEmpty) {
+    UnlockPointData point;
+    point.Key = "Store 1";
+    point.Data = R"({"TypeIndex":"two"})";
+    ::testing::internal::CaptureStderr();
+    std::optional<TypeRecord> type = point.GetData<TypeRecord>();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: the data of unlock point \"Store 1\": TypeIndex \"two\" is not a whole "
+              "number; using 0\n");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->TypeIndex, 0);
 }
 
 TEST(WorldDataTest, MissingMembersReadEmptyAndUnknownOnesAreDropped) {
@@ -104,27 +118,22 @@ TEST(WorldDataTest, MissingMembersReadEmptyAndUnknownOnesAreDropped) {
     EXPECT_EQ(Written(*empty), kNewWorld);
 }
 
-TEST(WorldDataTest, TextsThatAreNotTheRecordAreRefused) {
-    for (const char* text : {
-             R"([])",
-             R"("WorldData")",
-             R"({"LevelData":5})",
-             R"({"LevelData":{"Stars":"3"}})",
-             R"({"UnlockPoints":{}})",
-             R"({"UnlockPoints":[{"Key":"A","IsActive":1}]})",
-             R"({"MissionData":{"MissionIndex":1.5}})",
-             R"({"IntValues":[{"Key":"A","Value":4294967296}]})",
-             R"({"IntValues":[7]})",
-         }) {
+// Bad members cost only themselves (SavedRecordControllersTest has the table); only a value
+// that is not an object is not the record.
+TEST(WorldDataTest, OnlyTextsThatAreNotAnObjectAreRefused) {
+    for (const char* text : {R"([])", R"("WorldData")", "7", "null"}) {
         EXPECT_FALSE(Read(text)) << text;
     }
 }
 
-TEST(WorldDataTest, StoredLevelIndexBelowZeroReadsAsZero) {
+TEST(WorldDataTest, StoredLevelIndexAndStarsBelowZeroReadAsZero) {
+    ::testing::internal::CaptureStderr();
     std::optional<WorldData> record = Read(R"({"LevelData":{"LevelIndex":-3,"Stars":-2}})");
+    const std::string log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->LevelData.LevelIndex, 0);
-    EXPECT_EQ(record->LevelData.Stars, -2);
+    EXPECT_EQ(record->LevelData.Stars, 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
 }
 
 TEST(WorldDataTest, LookupsFindTheFirstEntryOrAppendOneThatStaysInPlace) {

@@ -130,7 +130,10 @@ TEST_F(UpgradeableValueDisplayTest, AtTheLastLevelOnlyTheValueShowsAndNothingIsB
 TEST_F(UpgradeableValueDisplayTest, AStoredLevelOutsideTheTableIsReadAsTheNearestRow) {
     ::testing::internal::CaptureStderr();
     LoadDisplay(-3, 0);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(kKey), std::string::npos);
+    // The world record's reader holds it at 0, naming the member.
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "IntValues[0].Value -3 is out of range; using 0"),
+              std::string::npos);
     EXPECT_EQ(StoredLevel(), 0);
     EXPECT_EQ(Value(), "1<color=yellow> +(0.5)");
 
