@@ -191,6 +191,24 @@ TEST_F(UnlockPointTest, APointPastItsLastLevelStaysHiddenAndTakesNothing) {
     EXPECT_FALSE(point->IsItemReceiverAvailable());
 }
 
+TEST_F(UnlockPointTest, AStoredLevelIndexBeyondTheLevelListIsHeldAtItsEndWithOneWarning) {
+    for (const int stored : {1, 7}) {
+        SCOPED_TRACE(stored);
+        StoreWorld([stored](WorldData& world) {
+            world.GetUnlockPointData("Stage").LevelIndex = stored;
+            world.GetUnlockPointData("Stage").IsActive = true;
+        });
+        ::testing::internal::CaptureStderr();
+        LoadPoint({{100, 5, 1}});
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Data().LevelIndex, 1) << "every level paid is as far as a point goes";
+        EXPECT_EQ(log.find("\"Stage\" is stored at level index 7") != std::string::npos,
+                  stored == 7)
+            << log;
+        EXPECT_FALSE(point->IsActive());
+    }
+}
+
 TEST_F(UnlockPointTest, SwitchedOnAgainDuringTheShowItComesBackForTheNextLevelAfterIt) {
     StoreWorld([](WorldData& world) { world.GetUnlockPointData("Stage").CollectedPrice = 90; });
     LoadPoint({{100, 5, 1}, {300, 5, 1}});
