@@ -1,7 +1,6 @@
 #include "game/world/GameController.h"
 
 #include <cassert>
-#include <limits>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -93,6 +92,10 @@ WorldLeveData* GameController::LevelRecord() {
     return worldData ? &worldData->Data().LevelData : nullptr;
 }
 
+std::int32_t GameController::AddStars(std::int32_t stars, std::int64_t delta) {
+    return SaturatingCounter::Add(stars, delta, 0, kNoTableRequirement - 1);
+}
+
 std::int32_t GameController::NextLevelIndex(std::int32_t levelIndex) {
     return SaturatingCounter::Add(levelIndex, 1, 0, WorldLeveData::kMaxLevelIndex);
 }
@@ -100,7 +103,7 @@ std::int32_t GameController::NextLevelIndex(std::int32_t levelIndex) {
 std::int32_t GameController::RequirementOfShownLevel() {
     const WorldController* world = WorldController::Instance();
     const WorldLevelInfo* info = world ? world->GetCurrrentLevelInfo() : nullptr;
-    return info ? info->RequirementStar : std::numeric_limits<std::int32_t>::max();
+    return info ? info->RequirementStar : kNoTableRequirement;
 }
 
 void GameController::AddStarsForData(std::int32_t count) {
@@ -108,7 +111,7 @@ void GameController::AddStarsForData(std::int32_t count) {
     if (!level)
         return;
     const std::int32_t requirement = RequirementOfShownLevel();
-    level->Stars = SaturatingCounter::Add(level->Stars, count);
+    level->Stars = AddStars(level->Stars, count);
     ++hasStarRewards;
     if (level->Stars < requirement)
         return;
@@ -116,7 +119,7 @@ void GameController::AddStarsForData(std::int32_t count) {
         engine::Analytics::LevelStarted(level->LevelIndex + 1);
     engine::Analytics::LevelCompleted();
     level->LevelIndex = NextLevelIndex(level->LevelIndex);
-    level->Stars = SaturatingCounter::Add(level->Stars, -std::int64_t{requirement});
+    level->Stars = AddStars(level->Stars, -std::int64_t{requirement});
     ++hasLevelUp;
     engine::Analytics::LevelStarted(level->LevelIndex + 1);
     isLevelStart = true;
@@ -139,13 +142,13 @@ void GameController::AddStarsForDisplays(std::int32_t count) {
 }
 
 void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
-    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), 1));
+    level.SetCurrentStars(AddStars(level.CurrentStars(), 1));
     // The level bar's progress is redrawn here (levelDisplay->UpdateProggressUI()).
     engine::Haptics::Medium();
     if (level.CurrentStars() < requirement)
         return;
     level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
-    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), -std::int64_t{requirement}));
+    level.SetCurrentStars(AddStars(level.CurrentStars(), -std::int64_t{requirement}));
     // The level bar is redrawn and the level-up window opens here (levelDisplay->
     // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()).
     engine::Haptics::Success();
@@ -157,10 +160,9 @@ void GameController::EndStarShow() {
 
 void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
                                      std::int32_t requirement) {
-    level.SetCurrentStars(SaturatingCounter::Add(level.CurrentStars(), count));
+    level.SetCurrentStars(AddStars(level.CurrentStars(), count));
     if (level.CurrentStars() >= requirement) {
-        level.SetCurrentStars(
-            SaturatingCounter::Add(level.CurrentStars(), -std::int64_t{requirement}));
+        level.SetCurrentStars(AddStars(level.CurrentStars(), -std::int64_t{requirement}));
         level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
     }
     hasStarRewards = 0;

@@ -13,6 +13,7 @@
 // they are, the star show lands every star at once (see AddStarsForDisplays) and info lines are
 // dropped.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,10 +124,15 @@ private:
 
     // The world record's level data; null (after an assert) when the scene has no world data.
     static WorldLeveData* LevelRecord();
-    // Stars the shown level needs; with no level table, more than can ever be collected.
+    // Stars the shown level needs; with no level table, kNoTableRequirement.
     static std::int32_t RequirementOfShownLevel();
+    // stars + delta, stored or shown, held within 0 and one short of kNoTableRequirement.
+    static std::int32_t AddStars(std::int32_t stars, std::int64_t delta);
     // The level index after levelIndex, stored or shown; it stops at the highest one.
     static std::int32_t NextLevelIndex(std::int32_t levelIndex);
+
+    // What a level needs without a level table: more stars than AddStars ever holds.
+    static constexpr std::int32_t kNoTableRequirement = std::numeric_limits<std::int32_t>::max();
 
     static inline GameController* instance = nullptr;
 

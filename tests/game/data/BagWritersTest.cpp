@@ -353,11 +353,12 @@ TEST_F(CounterWritersTest, EveryCounterWriterSaturatesInsteadOfWrapping) {
     };
     const Case cases[] = {
         {Counter::StoredStars, 0, 3, 3},
-        // The stars stop at kMax, and reaching the row's requirement levels up.
-        {Counter::StoredStars, kMax - 1, 5, kMax - kRequirement},
-        {Counter::StoredStars, kMax, kMax, kMax - kRequirement},
+        // The stars stop one short of kMax (a site without a level table never levels up),
+        // and reaching the row's requirement then levels up.
+        {Counter::StoredStars, kMax - 2, 5, kMax - 1 - kRequirement},
+        {Counter::StoredStars, kMax, kMax, kMax - 1 - kRequirement},
         {Counter::ShownStars, 0, 3, 3},
-        {Counter::ShownStars, kMax, 1, kMax - kRequirement},
+        {Counter::ShownStars, kMax, 1, kMax - 1 - kRequirement},
         {Counter::StoredLevel, 0, 2, 2},
         {Counter::StoredLevel, kMaxLevel - 1, 2, kMaxLevel},
         {Counter::ShownLevel, 0, 2, 2},
