@@ -1,5 +1,6 @@
 #include "app/PlayCommand.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,21 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The line that ends a run whose display went away; none for an ordinary quit.
+const char* LossLine(engine::DesktopWindow::Loss loss) {
+    switch (loss) {
+        case engine::DesktopWindow::Loss::None:
+            return nullptr;
+        case engine::DesktopWindow::Loss::WindowClosed:
+            return "drivein: the window was closed from outside; progress saved";
+        case engine::DesktopWindow::Loss::ConnectionLost:
+            return "drivein: the connection to the display was lost; progress saved";
+        case engine::DesktopWindow::Loss::ContextLost:
+            return "drivein: the graphics context was lost; progress saved";
+    }
+    return nullptr;
+}
+
 void StartGame() {
     content::SceneCatalog::RegisterAll();
     engine::SceneManager::LoadScene(0);
@@ -48,6 +64,9 @@ int PlayCommand::Run(const AppOptions& options) {
 }
 
 int PlayCommand::RunWindow() {
+    // A display server that dies must show up as a lost connection, not end the process on
+    // the next write to its socket.
+    std::signal(SIGPIPE, SIG_IGN);
     std::unique_ptr<engine::DesktopWindow> window = engine::DesktopWindow::Open({});
     if (!window) return 1;
     // Sound when a device opens; otherwise the silent backend keeps time.
@@ -71,6 +90,7 @@ int PlayCommand::RunWindow() {
         renderer.reset();  // before the window's context goes
     }
     if (audio) engine::Audio::Install(nullptr);
+    if (const char* line = LossLine(window->LostBy())) std::fprintf(stderr, "%s\n", line);
     return exitCode;
 }
 

@@ -1,9 +1,14 @@
 #include "engine/app/DesktopWindow.h"
 
+#include <EGL/egl.h>
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_EGL
+#define GLFW_NATIVE_INCLUDE_NONE
+#include <GLFW/glfw3native.h>
 
 #include <cstdio>
 
+#include "engine/app/X11Watch.h"
 #include "engine/input/Input.h"
 #include "engine/services/Application.h"
 
@@ -11,8 +16,30 @@ namespace engine {
 namespace {
 
 void LogError(int code, const char* description) {
+    // Once the display is gone every call fails; the quit line says it all.
+    if (X11Watch::WindowGone() || X11Watch::ConnectionLost())
+        return;
     std::fprintf(stderr, "DesktopWindow: GLFW error 0x%x: %s\n", static_cast<unsigned>(code),
                  description);
+}
+
+// What a failed swap says about the display; a failure of another kind is logged and the run
+// goes on.
+DesktopWindow::Loss LossOfEglError(EGLint error) {
+    switch (error) {
+        case EGL_CONTEXT_LOST:
+            return DesktopWindow::Loss::ContextLost;
+        case EGL_BAD_SURFACE:
+        case EGL_BAD_NATIVE_WINDOW:
+            return DesktopWindow::Loss::WindowClosed;
+        case EGL_BAD_DISPLAY:
+        case EGL_NOT_INITIALIZED:
+            return DesktopWindow::Loss::ConnectionLost;
+        default:
+            std::fprintf(stderr, "DesktopWindow: showing the frame failed (EGL error 0x%04x)\n",
+                         static_cast<unsigned>(error));
+            return DesktopWindow::Loss::None;
+    }
 }
 
 DesktopWindow* Owner(GLFWwindow* window) {
@@ -49,6 +76,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options) {
     std::unique_ptr<DesktopWindow> result(new DesktopWindow(window));
     glfwSetWindowUserPointer(window, result.get());
     result->InstallCallbacks();
+    X11Watch::Watch(window);
     result->MakeCurrent();
     // The backend paces frames itself; waiting for a vertical blank on top would halve the
     // rate whenever a frame misses one.
@@ -57,27 +85,66 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options) {
 }
 
 DesktopWindow::~DesktopWindow() {
-    glfwDestroyWindow(window_);
-    glfwTerminate();
+    // Over a lost connection every call would fail, and the driver's teardown is not made for
+    // that; the process is about to end, which frees it all.
+    if (LostBy() != Loss::ConnectionLost) {
+        X11Watch::Check();
+        glfwDestroyWindow(window_);
+        glfwTerminate();
+    }
+    X11Watch::Stop();
 }
 
 bool DesktopWindow::MakeCurrent() {
+    if (LostBy() != Loss::None)
+        return false;
     glfwMakeContextCurrent(window_);
-    return glfwGetCurrentContext() == window_;
+    if (glfwGetCurrentContext() != window_)
+        eglLoss_ = Loss::ContextLost;
+    QuitIfLost();
+    return LostBy() == Loss::None;
 }
 
 void DesktopWindow::SwapBuffers() {
-    glfwSwapBuffers(window_);
+    if (LostBy() != Loss::None)
+        return;
+    // Straight to EGL, as GLFW drops the result: a lost context or surface shows only here.
+    if (!eglSwapBuffers(glfwGetEGLDisplay(), glfwGetEGLSurface(window_))) {
+        eglLoss_ = LossOfEglError(eglGetError());
+    }
+    QuitIfLost();
 }
 
 PixelSize DesktopWindow::FramebufferSize() const {
+    if (LostBy() != Loss::None)
+        return size_;
     PixelSize size;
     glfwGetFramebufferSize(window_, &size.width, &size.height);
-    return size;
+    if (LostBy() == Loss::None)
+        size_ = size;
+    return size_;
 }
 
 void DesktopWindow::PollEvents() {
-    glfwPollEvents();
+    if (LostBy() == Loss::None) {
+        X11Watch::Check();
+        glfwPollEvents();
+    }
+    // Also a loss met since the last poll, by a size query or a swap.
+    QuitIfLost();
+}
+
+DesktopWindow::Loss DesktopWindow::LostBy() const {
+    if (X11Watch::ConnectionLost())
+        return Loss::ConnectionLost;
+    if (X11Watch::WindowGone())
+        return Loss::WindowClosed;
+    return eglLoss_;
+}
+
+void DesktopWindow::QuitIfLost() {
+    if (LostBy() != Loss::None)
+        Application::Quit();
 }
 
 bool DesktopWindow::CloseRequested() const {

@@ -10,6 +10,10 @@
 //   focus gained / lost          ->  Application::SetFocus; losing focus also releases every
 //                                   key and button, so nothing stays held while away
 //   close button                 ->  Application::Quit
+//   the display going away       ->  Application::Quit, and LostBy() says how: the window
+//                                   destroyed from outside, the X connection lost, or the GL
+//                                   context lost. From then on the window makes no more calls
+//                                   to the display; the game ends as a closing app does.
 //
 // Main thread only; one window at a time.
 #include <memory>
@@ -26,6 +30,8 @@ namespace engine {
 
 class DesktopWindow final : public GlContext {
 public:
+    enum class Loss { None, WindowClosed, ConnectionLost, ContextLost };
+
     struct Options {
         // Portrait, as the game is played on phones.
         int width = 540;
@@ -47,6 +53,8 @@ public:
     // Delivers the window's pending events to Input and Application.
     void PollEvents();
     bool CloseRequested() const;
+    // How the display went away, if it did.
+    Loss LostBy() const;
 
     // The runtime's key for a GLFW key code, or none for keys the game does not read.
     static std::optional<Key> MapKey(int glfwKey);
@@ -59,8 +67,14 @@ private:
     void InstallCallbacks();
     Vec2 PointerPosition() const;
     static void ReleaseAllInput(Vec2 pointer);
+    // After a call to the display: a loss found by it becomes a quit.
+    void QuitIfLost();
 
     GLFWwindow* window_;
+    // A loss only EGL reports: the context, or the surface when the X handlers missed it.
+    Loss eglLoss_ = Loss::None;
+    // The last size read while the window was there; a lost window's size reads as garbage.
+    mutable PixelSize size_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "testkit/TempDir.h"
+#include "testkit/WriteKillSwitch.h"
 #include "tests/engine/storage/PrefsTestSupport.h"
 
 namespace engine {
@@ -250,7 +251,8 @@ TEST(SqlitePrefsStore, AFailedWriteIsKeptAndWrittenLater) {
 }
 
 // The writer of the crash test: rounds 1, 2, 3, ... each write kText<i> = "round-N" and
-// kInt<i> = N for i = 0..9, in this order, one transaction each, until the process is killed.
+// kInt<i> = N for i = 0..9, in this order, one transaction each. After kRoundsBeforeKill rounds
+// it is killed at its killAt-th call that changes the disk from then on.
 constexpr int kKeys = 10;
 constexpr int kRoundsBeforeKill = 2;
 
@@ -261,21 +263,19 @@ std::string IntKey(int i) {
     return "n" + std::to_string(i);
 }
 
-[[noreturn]] void WriteUntilKilled(const std::string& dir, int readyFd) {
+[[noreturn]] void WriteUntilKilled(const std::string& dir, int killAt) {
+    testing::WriteKillSwitch::Arm(0);
     auto store = SqlitePrefsStore::Open(dir, nullptr);
     if (!store) {
         _exit(2);
     }
     for (int round = 1;; ++round) {
+        if (round == kRoundsBeforeKill + 1) {
+            testing::WriteKillSwitch::Arm(killAt);
+        }
         for (int i = 0; i < kKeys; ++i) {
             store->SetString(TextKey(i), "round-" + std::to_string(round));
             store->SetInt(IntKey(i), round);
-        }
-        if (round == kRoundsBeforeKill) {
-            const char ready = 1;
-            if (write(readyFd, &ready, 1) != 1) {
-                _exit(3);
-            }
         }
     }
 }
@@ -311,30 +311,19 @@ void ExpectAPrefixOfTheWrites(const PrefsStore& store) {
 }
 
 TEST(SqlitePrefsStore, AKilledWriterLeavesEveryKeyWholeFromSomeRound) {
-    // Several kills at different points of the writer's work.
+    // Kills at different writes of the round after the first ones: inside a key's transaction,
+    // between two keys, early and late in the round.
     for (int attempt = 0; attempt < 6; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         TempDir tmp;
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            close(ready[0]);
-            WriteUntilKilled(tmp.Path(), ready[1]);
+            WriteUntilKilled(tmp.Path(), 1 + attempt * 7);
         }
-        close(ready[1]);
-        char byte = 0;
-        const bool started = read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-        if (started) {
-            usleep(static_cast<useconds_t>(500 + attempt * 1700));
-        }
-        kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
-        ASSERT_TRUE(started) << "the writer ended before its first rounds, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
         auto store = OpenOrFail(tmp.Path());
         ASSERT_NE(store, nullptr);
