@@ -1,7 +1,8 @@
 // One save of a full site's two records on the real store: the scene "Game" headless with
 // everything built and every pile full, its records written to an SQLite file in a temporary
-// folder (one transaction per record, synchronous as the game runs it). Measures the write of
-// both records (the mean and the slowest), and apart the look alone (serializing both to compare
+// folder. Measures a save of both records written and waited for (the closing save, and the
+// cost of one write on the disk), the same save as play makes it (the write handed to the
+// store's thread), each with its slowest, and apart the look alone (serializing both to compare
 // with the last text), which is what every SaveSchedule::kInterval costs when nothing changed.
 #include <benchmark/benchmark.h>
 
@@ -57,24 +58,26 @@ private:
     engine::testing::TestWorld world{false};
 };
 
-void BM_SaveBothRecords(benchmark::State& state) {
+// Times `save` of both records after a change to both (the store would not touch the disk for a
+// text it holds), with the slowest one apart: that is what a player would see as a hitch, and
+// the mean hides it.
+template <typename Save>
+void MeasureSaves(benchmark::State& state, Save save) {
     FullSite site;
     game::GameDataController& player = *game::GameDataController::Instance();
     game::WorldDataController& world = *game::WorldDataController::Instance();
-    // Each save changes both texts: the store would not touch the disk for a text it holds.
     game::BagData& bag = player.Data().BagData;
     game::ItemData& money = bag.GetItem(game::ItemType::kMoney);
     std::int32_t& stars = world.Data().LevelData.Stars;
     long saves = 0;
-    // The slowest save is what a player would see as a hitch; the mean hides it.
     std::chrono::steady_clock::duration slowest{};
     engine::testing::AllocationCounter::Start();
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         bag.Add(money, 1);
         ++stars;
-        player.Save();
-        world.Save();
+        save(player);
+        save(world);
         slowest = std::max(slowest, std::chrono::steady_clock::now() - begin);
         ++saves;
     }
@@ -84,7 +87,19 @@ void BM_SaveBothRecords(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(saves);
     state.counters["record_bytes"] = static_cast<double>(FullSite::RecordBytes());
 }
-BENCHMARK(BM_SaveBothRecords)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The closing and focus-loss save: written and flushed before it returns, so this is the cost
+// of one write on the disk.
+void BM_SaveBothRecordsAndWait(benchmark::State& state) {
+    MeasureSaves(state, [](auto& controller) { controller.Save(); });
+}
+BENCHMARK(BM_SaveBothRecordsAndWait)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The save during play, as the frame pays for it: serialized and handed to the store's thread.
+void BM_SaveBothRecordsDuringPlay(benchmark::State& state) {
+    MeasureSaves(state, [](auto& controller) { controller.SaveIfChanged(); });
+}
+BENCHMARK(BM_SaveBothRecordsDuringPlay)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_LookAtBothRecords(benchmark::State& state) {
     FullSite site;

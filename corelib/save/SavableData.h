@@ -13,6 +13,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corelib/save/SavableRecord.h"
@@ -49,15 +50,15 @@ public:
     }
 
     // Writes the record under DataName and flushes the store.
-    void Save() { Write(engine::Json::Dump(data.ToJson())); }
+    void Save() { Write(engine::Json::Dump(data.ToJson()), &SaveStore::WriteText); }
 
-    // Writes the record when its text differs from the last one written or read; true when it
-    // wrote.
+    // Writes the record when its text differs from the last one written or read, without waiting
+    // for the disk (the frame goes on while the store writes); true when it wrote.
     bool SaveIfChanged() {
         std::string text = engine::Json::Dump(data.ToJson());
         if (text == savedText)
             return false;
-        Write(std::move(text));
+        Write(std::move(text), &SaveStore::WriteTextInBackground);
         return true;
     }
 
@@ -88,8 +89,9 @@ private:
         nextLook = engine::Time::RealTime() + SaveSchedule::kInterval;
     }
 
-    void Write(std::string text) {
-        SaveStore::WriteText(dataName, text);
+    using Writer = void (*)(std::string_view key, std::string_view text);
+    void Write(std::string text, Writer writer) {
+        writer(dataName, text);
         savedText = std::move(text);
     }
 

@@ -4,6 +4,9 @@
 // unscaled time have passed since its last look, or when a save was requested since. Being due,
 // it serializes its record and writes it only when the text differs from the last one written
 // (or read), so an unchanged record is never written and a kill loses at most kInterval seconds.
+// These writes do not wait for the disk (SaveStore::WriteTextInBackground): a sync of the disk
+// takes about a millisecond and now and then several, a hitch the frame would show; the closing
+// and focus-loss saves do wait, since the process may end right after them.
 //
 // Change is found by comparing texts rather than by flags set at every writer: the records have
 // many writers across the game (piles, pads, stocks, upgrades, stars), and a writer that forgot

@@ -52,6 +52,11 @@ void SaveStore::WriteText(std::string_view key, std::string_view text) {
     }
 }
 
+void SaveStore::WriteTextInBackground(std::string_view key, std::string_view text) {
+    if (CanUse(key, "written"))
+        engine::Prefs::SetStringInBackground(key, text);
+}
+
 void SaveStore::WarnUnreadable(std::string_view key, std::string_view reason) {
     // The next save replaces the text; a copy beside it keeps the player's
     // data for whoever wants to recover it by hand.
