@@ -2,7 +2,9 @@
 // the cleaning points worked as soon as they open and the car wash kept in soap (standing in
 // for the avatar), so the lines stay full and the spaces stay occupied. Nobody brings snacks,
 // so orders lapse. Nobody picks money up, so the piles start full, as they end up on such a
-// site. Measures the time of one frame and the heap allocations per frame after a warm-up.
+// site. Measures the time of one frame after a warm-up, and its heap allocations apart for the
+// frames that write a record (the site's records change all the time, so the periodic save
+// writes them every few seconds) and for all the others, which must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "testkit/AllocationCounter.h"
+#include "testkit/RecordingPrefsStore.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/BuildEverything.h"
 #include "testkit/game/ScopedServices.h"
@@ -54,8 +57,12 @@ public:
         world.Step();
     }
 
+    // Record texts written since the site was made.
+    int Writes() const { return store.Writes(); }
+
 private:
     game::testing::ScopedServices services;
+    engine::testing::RecordingPrefsStore store;
     engine::testing::TestWorld world{false};
     game::CarBoxOffice* office = nullptr;
     game::CarWashController* wash = nullptr;
@@ -64,15 +71,31 @@ private:
 void BM_SiteFrame(benchmark::State& state) {
     Site site;
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
-    long frames = 0;
-    engine::testing::AllocationCounter::Start();
+    long quietFrames = 0;
+    long quietAllocations = 0;
+    long saveFrames = 0;
+    long saveAllocations = 0;
+    const int writesBefore = site.Writes();
     for (auto _ : state) {
+        const int writes = site.Writes();
+        engine::testing::AllocationCounter::Start();
         site.Frame();
-        ++frames;
+        const long allocations = engine::testing::AllocationCounter::Stop();
+        if (site.Writes() == writes) {
+            ++quietFrames;
+            quietAllocations += allocations;
+        } else {
+            ++saveFrames;
+            saveAllocations += allocations;
+        }
     }
-    const long during = engine::testing::AllocationCounter::Stop();
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(during) / static_cast<double>(frames));
+    const int saves = site.Writes() - writesBefore;
+    state.counters["allocations_per_frame_without_save"] = benchmark::Counter(
+        static_cast<double>(quietAllocations) / static_cast<double>(quietFrames));
+    state.counters["save_frames"] = static_cast<double>(saveFrames);
+    state.counters["records_written"] = static_cast<double>(saves);
+    state.counters["allocations_per_save_frame"] = benchmark::Counter(
+        saveFrames ? static_cast<double>(saveAllocations) / static_cast<double>(saveFrames) : 0.0);
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
     state.counters["tickets_sold"] = static_cast<double>(counts.ticketsSold);
     state.counters["cars_left"] = static_cast<double>(counts.carsLeft);

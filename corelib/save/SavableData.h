@@ -1,7 +1,8 @@
 #pragma once
 // Base of a component that owns one saved record: it reads the record from the
-// preference store when it is created and writes it back whole when it is
-// destroyed and whenever the application loses focus.
+// preference store when it is created and writes it back whole when it is destroyed, whenever
+// the application loses focus, and as the game goes while the record changes (see
+// SaveSchedule.h: every few seconds of real time, and at the end of a frame that requested it).
 //
 // The record set before creation (scene data) is the state of a new game; a
 // stored record, when there is one, replaces it whole. A stored text that is
@@ -10,15 +11,20 @@
 // copy). Within a readable text, a member that cannot be taken as stored costs
 // only that member: the record reader warns about it by name (ReadingRecord)
 // and keeps the rest. See SavableRecord.h for what a record type provides.
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corelib/save/ReadingRecord.h"
 #include "corelib/save/SavableRecord.h"
+#include "corelib/save/SaveSchedule.h"
 #include "corelib/save/SaveStore.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/Json.h"
+#include "engine/time/Time.h"
 
 namespace corelib {
 
@@ -42,16 +48,38 @@ public:
         if (!Read(*json, record))
             return false;
         data = std::move(record);
+        savedText = engine::Json::Dump(data.ToJson());
         return true;
     }
 
     // Writes the record under DataName and flushes the store.
-    void Save() { SaveStore::Write(dataName, data.ToJson()); }
+    void Save() { Write(engine::Json::Dump(data.ToJson()), &SaveStore::WriteText); }
+
+    // Writes the record when its text differs from the last one written or read, without waiting
+    // for the disk (the frame goes on while the store writes); true when it wrote.
+    bool SaveIfChanged() {
+        std::string text = engine::Json::Dump(data.ToJson());
+        if (text == savedText)
+            return false;
+        Write(std::move(text), &SaveStore::WriteTextInBackground);
+        return true;
+    }
 
 protected:
     SavableData() = default;
 
-    void OnCreate() override { Load(); }
+    void OnCreate() override {
+        Load();
+        LookedAt();
+    }
+    // The end of the frame, so that a save requested during the frame's work is written in it.
+    // Between looks this costs two comparisons and allocates nothing.
+    void OnLateFrame() override {
+        if (SaveSchedule::RequestCount() == seenRequests && engine::Time::RealTime() < nextLook)
+            return;
+        LookedAt();
+        SaveIfChanged();
+    }
     void OnDestroyed() override { Save(); }
     void OnFocusChanged(bool focused) override {
         if (!focused)
@@ -59,6 +87,17 @@ protected:
     }
 
 private:
+    void LookedAt() {
+        seenRequests = SaveSchedule::RequestCount();
+        nextLook = engine::Time::RealTime() + SaveSchedule::kInterval;
+    }
+
+    using Writer = void (*)(std::string_view key, std::string_view text);
+    void Write(std::string text, Writer writer) {
+        writer(dataName, text);
+        savedText = std::move(text);
+    }
+
     bool Read(const engine::JsonValue& json, T& record) const {
         const ReadingRecord reading("saved record \"" + dataName + "\"");
         try {
@@ -73,6 +112,11 @@ private:
 
     std::string dataName;
     T data{};
+    // The record's text as last written or read; empty before either, so that a new game's
+    // record is written at the first look.
+    std::string savedText;
+    std::uint64_t seenRequests = 0;
+    double nextLook = 0.0;
 };
 
 }  // namespace corelib

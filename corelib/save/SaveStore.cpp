@@ -39,13 +39,22 @@ std::optional<engine::JsonValue> SaveStore::Read(std::string_view key) {
 }
 
 void SaveStore::Write(std::string_view key, const engine::JsonValue& value) {
+    WriteText(key, engine::Json::Dump(value));
+}
+
+void SaveStore::WriteText(std::string_view key, std::string_view text) {
     if (!CanUse(key, "written"))
         return;
-    engine::Prefs::SetString(key, engine::Json::Dump(value));
+    engine::Prefs::SetString(key, text);
     if (!engine::Prefs::Flush()) {
         std::fprintf(stderr, "warning: record \"%.*s\" was written but could not be flushed\n",
                      static_cast<int>(key.size()), key.data());
     }
+}
+
+void SaveStore::WriteTextInBackground(std::string_view key, std::string_view text) {
+    if (CanUse(key, "written"))
+        engine::Prefs::SetStringInBackground(key, text);
 }
 
 void SaveStore::WarnUnreadable(std::string_view key, std::string_view reason) {

@@ -19,6 +19,11 @@ public:
     // Writes value as compact JSON under key and flushes the store; one warning line when there
     // is no store or the flush fails.
     static void Write(std::string_view key, const engine::JsonValue& value);
+    // Writes text (a record's compact JSON) under key and flushes the store, as Write does.
+    static void WriteText(std::string_view key, std::string_view text);
+    // Writes text under key without waiting for the disk (Prefs::SetStringInBackground): for
+    // saves during play; the next flush makes it durable, if the store's own thread has not yet.
+    static void WriteTextInBackground(std::string_view key, std::string_view text);
     // The warning for a stored text that cannot be read as the record; also keeps a copy of
     // the text under key + kUnreadableSuffix.
     static void WarnUnreadable(std::string_view key, std::string_view reason);

@@ -36,6 +36,10 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Current().SetString(key, value);
 }
 
+void Prefs::SetStringInBackground(std::string_view key, std::string_view value) {
+    Current().SetStringInBackground(key, value);
+}
+
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Current().GetString(key, defaultValue);
 }

@@ -21,6 +21,8 @@ public:
     static PrefsStore& Current();
 
     static void SetString(std::string_view key, std::string_view value);
+    // See PrefsStore::SetStringInBackground.
+    static void SetStringInBackground(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, std::int32_t value);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);

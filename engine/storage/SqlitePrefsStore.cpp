@@ -128,6 +128,7 @@ SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path)
     : db_(db), path_(std::move(path)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    Settle();
     if (!unsaved_.empty() || eraseAllUnsaved_) {
         Flush();
     }
@@ -200,11 +201,18 @@ bool SqlitePrefsStore::Prepare(std::string* reason) {
 }
 
 void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
+    Settle();
     cache_.SetString(key, value);
     Save(key);
 }
 
+void SqlitePrefsStore::SetStringInBackground(std::string_view key, std::string_view value) {
+    cache_.SetString(key, value);
+    background_.Post(key, value);
+}
+
 void SqlitePrefsStore::SetInt(std::string_view key, std::int32_t value) {
+    Settle();
     cache_.SetInt(key, value);
     Save(key);
 }
@@ -222,16 +230,19 @@ bool SqlitePrefsStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
+    Settle();
     cache_.DeleteKey(key);
     Save(key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
+    Settle();
     cache_.DeleteAll();
     SaveAll();
 }
 
 bool SqlitePrefsStore::Flush() {
+    Settle();
     if (unsaved_.empty() && !eraseAllUnsaved_) {
         return true;
     }
@@ -266,6 +277,20 @@ bool SqlitePrefsStore::WriteKey(std::string_view key) {
         sqlite3_bind_int(upsert_, 2, std::get<std::int32_t>(*value));
     }
     return Run(upsert_);
+}
+
+bool SqlitePrefsStore::WriteInBackground(void* store, std::string_view key, std::string_view text) {
+    auto& self = *static_cast<SqlitePrefsStore*>(store);
+    BindKey(self.upsert_, key);
+    sqlite3_bind_text(self.upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    if (Run(self.upsert_))
+        return true;
+    self.ReportWriteFailure(Quoted(key));
+    return false;
+}
+
+void SqlitePrefsStore::Settle() {
+    for (std::string& key : background_.Drain()) unsaved_.insert(std::move(key));
 }
 
 bool SqlitePrefsStore::WriteAll() {

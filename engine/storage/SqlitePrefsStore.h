@@ -6,6 +6,7 @@
 
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/WriteBehind.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,9 +16,14 @@ namespace engine {
 // The preference store on disk: one SQLite file "prefs.sqlite" in the data dir.
 //
 // Every Set and Delete is its own transaction (WAL journal, synchronous=FULL), so a crash or a
-// kill leaves each key with its old or its new value, never half of one, and a returned call is
-// on disk. Reads are served from a cache loaded at open. Rows the store cannot read (a value that
-// is neither a text nor a 32-bit integer) are left in the file untouched and skipped.
+// kill leaves each key with its old or its new value, never half of one, and a returned call
+// (but SetStringInBackground) is on disk. Reads are served from a cache loaded at open. Rows the
+// store cannot read (a value that is neither a text nor a 32-bit integer) are left in the file
+// untouched and skipped.
+//
+// SetStringInBackground hands the write to a thread of the store's own (WriteBehind), which
+// writes the latest value of each key in its own transaction; every other call that writes, and
+// closing, first waits for that thread, so writes reach the file in the order they were made.
 //
 // A write that fails (disk full, I/O error) logs one line; the value stays in the cache and is
 // written again by the next Flush, or at the latest when the store is closed.
@@ -41,6 +47,7 @@ public:
     const std::string& Path() const { return path_; }
 
     void SetString(std::string_view key, std::string_view value) override;
+    void SetStringInBackground(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
@@ -59,6 +66,10 @@ private:
 
     // Writes the cached state of key (its value, or its absence) to the file.
     bool WriteKey(std::string_view key);
+    // Writes text under key; on the background thread.
+    static bool WriteInBackground(void* store, std::string_view key, std::string_view text);
+    // Waits for the background writes; those that failed are left to the next Flush.
+    void Settle();
     bool WriteAll();
     bool WriteUnsaved();
     void Save(std::string_view key);
@@ -76,6 +87,8 @@ private:
     // failed to reach the file; Flush writes both.
     std::set<std::string, std::less<>> unsaved_;
     bool eraseAllUnsaved_ = false;
+
+    WriteBehind background_{&SqlitePrefsStore::WriteInBackground, this};
 };
 
 }  // namespace engine

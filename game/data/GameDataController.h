@@ -1,7 +1,8 @@
 #pragma once
 // Owns the player's record. It loads the record when it is created, before the ordinary
 // components of its scene (execution order -200), binds the bag to the item catalogue, and
-// writes the record whole when it is destroyed and whenever the application loses focus.
+// writes the record whole when it is destroyed and whenever the application loses focus, and
+// while it changes as the game goes (corelib/save/SaveSchedule.h).
 #include "corelib/save/SavableData.h"
 #include "game/data/GameData.h"
 

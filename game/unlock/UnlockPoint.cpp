@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "corelib/core/Extentions.h"
+#include "corelib/save/SaveSchedule.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -202,6 +203,8 @@ void UnlockPoint::CompleteLevel() {
     data.LevelIndex += 1;
     data.CollectedPrice = 0;
     data.IsActive = false;
+    // What the player paid for is kept at once, not at the next periodic look.
+    corelib::SaveSchedule::RequestSave();
     isActive = false;
     stage = Stage::Show;
     FreezeAvatar();
@@ -242,6 +245,7 @@ void UnlockPoint::OnCompleted() {
     stage = Stage::Returning;
     if (GameController* game = GameController::Instance())
         game->AddStarsForData(stars);
+    corelib::SaveSchedule::RequestSave();
     GameCamera* camera = GameCamera::Instance();
     if (!camera) {
         FinishCompletion();

@@ -10,11 +10,12 @@
 // Init once; it calls UpdateUI of the active points whenever the shown player level changes.
 //
 // Completing a level: the stored level index rises and the collected money returns to 0 at
-// once; the avatar is frozen, the unlockable object plays its show and the pad shrinks away.
-// At the show's end (OnCompleted) the stars go to the record, the camera flies back to the
-// avatar, and once it is there the navigation is rebuilt, the avatar moves again, the shown
-// stars rise and the point hides. A level whose price is 0 or less is complete as soon as the
-// point is switched on (one frame later) or anything arrives.
+// once, and the records are written at the end of the frame; the avatar is frozen, the
+// unlockable object plays its show and the pad shrinks away. At the show's end (OnCompleted)
+// the stars go to the record (written again), the camera flies back to the avatar, and once it
+// is there the navigation is rebuilt, the avatar moves again, the shown stars rise and the point
+// hides. A level whose price is 0 or less is complete as soon as the point is switched on (one
+// frame later) or anything arrives.
 //
 // A point whose stored level index has passed its last level has no current level: it takes no
 // money, and SetActive leaves it hidden.

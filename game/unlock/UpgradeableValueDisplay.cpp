@@ -7,6 +7,7 @@
 
 #include "corelib/core/Extentions.h"
 #include "corelib/core/NumberText.h"
+#include "corelib/save/SaveSchedule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Haptics.h"
@@ -108,6 +109,7 @@ void UpgradeableValueDisplay::Upgrade() {
     data->Value = SaturatingCounter::Add(data->Value, 1);
     upgradeableValueType->OnUpdate.Invoke(*data);
     itemData->Bag()->Add(*itemData, -std::int64_t{price});
+    corelib::SaveSchedule::RequestSave();
     UpdateUI();
     SayGoodNews(fmt::format(kUpgradedTextFormat, data->Value + 1));
 }

@@ -47,7 +47,8 @@ public:
     int Level() const;
 
     void UpdateUI();
-    // Buys the next level when there is one and the money suffices; says so either way.
+    // Buys the next level when there is one and the money suffices, and has the records written
+    // at the end of the frame; says so either way.
     void Upgrade();
 
     // A value as the texts write it: general form, at most 7 significant digits (2 for 2.0).

@@ -2,9 +2,17 @@
 // direction (as the keys steer it): the avatar walks to the first money, picks it up, and pays
 // it into the first parking space's unlock point; and in a new game it serves a car's whole
 // visit: it sells the ticket standing on the box office's pad, clears the litter the car
-// leaves and collects what the car paid, with every unit of money accounted for all along.
+// leaves and collects what the car paid, with every unit of money accounted for all along; and
+// a game killed after a minute of such play, with no closing save, restarts with what the
+// player paid for and the bag of its last few seconds.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +26,7 @@
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
 #include "content/wiring/UpgradeTables.h"
+#include "corelib/save/SaveSchedule.h"
 #include "corelib/save/SaveStore.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
@@ -49,6 +58,8 @@
 #include "game/unlock/UnlockableObjectBase.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
+#include "testkit/ScopedSqliteStore.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/ItemTestKit.h"
 #include "testkit/game/ScopedServices.h"
@@ -106,12 +117,17 @@ protected:
     // The place `child` under the root object `root`; a place an unlock point builds is found
     // through its point, since it is hidden (and not found by name) until built.
     static engine::SceneObject* Part(const std::string& root, const std::string& child) {
+        engine::SceneObject* part = FindPart(root, child);
+        EXPECT_NE(part, nullptr) << root << "/" << child;
+        return part;
+    }
+    // Part without a test expectation; null when there is no such place.
+    static engine::SceneObject* FindPart(const std::string& root, const std::string& child) {
         game::UnlockPoint* point = Point(root);
         engine::SceneObject* object = point && point->UnlockableObject
                                           ? &point->UnlockableObject->Object()
                                           : engine::SceneObject::Find(root);
         engine::Node* node = object ? object->GetNode().Find(child) : nullptr;
-        EXPECT_NE(node, nullptr) << root << "/" << child;
         return node ? &node->Object() : nullptr;
     }
     static Vec3 AvatarPosition() {
@@ -166,6 +182,68 @@ protected:
                 total += piece->Count;
         }
         return total;
+    }
+
+    // What a killed game's process saw before it was killed.
+    struct LastSeen {
+        std::int32_t spaceLevel = -1;
+        // The bag's money right after paying the space, and at the end.
+        std::int32_t paidMoney = -1;
+        std::int32_t money = -1;
+        // The bag's least and most money over the frames the last periodic look may have
+        // written, the last SaveSchedule::kInterval seconds.
+        std::int32_t lowestMoney = -1;
+        std::int32_t highestMoney = -1;
+    };
+
+    // The killed process's play, on the real store in dataDir, through the stick only: picks up
+    // the start money and pays the first space, sells tickets at the box office until 40 s,
+    // collects the cars' money from the office's pile, sells again until 58 s and stands on the
+    // pile for its last second. Returns what it saw, or the step that failed. Used in a forked
+    // process, so it uses no test assertions.
+    std::string PlayOnTheRealStore(const std::string& dataDir, LastSeen& seen) {
+        engine::testing::ScopedSqliteStore store(dataDir);
+        SceneCatalog::RegisterAll();
+        engine::SceneManager::LoadScene(0);
+        if (!RunUntil([] { return IsGameLoaded(); }, 3.0))
+            return "the game loads";
+        world.Step();
+        std::vector<std::int32_t> money;
+        afterFrame = [&money] { money.push_back(Money()); };
+        const std::int32_t start = Money();
+        const engine::SceneObject* startMoney = engine::SceneObject::Find("Start Money");
+        if (!startMoney || !WalkTo(startMoney->GetNode().Position()) ||
+            !RunUntil([&] { return Money() == start + Balance::Current().StartGridMoney; }, 3.0))
+            return "picking up the start money";
+        game::UnlockPoint* space = Point(kFirstSpace);
+        if (!space || !WalkTo(space->GetNode().Position()) ||
+            !RunUntil([&] { return space->PointData().LevelIndex == 1; }, 5.0))
+            return "paying the first space";
+        seen.paidMoney = Money();
+        const engine::SceneObject* sell = FindPart("Box Office", "Sell Point");
+        game::ItemStackGrid* pile = game::ItemStackGrid::GetItemStackGrid("Box Office Money");
+        const RoadStats& stats = *RoadStats::Instance();
+        const auto sellUntil = [&](double seconds) {
+            return WalkTo(sell->GetNode().Position()) &&
+                   RunUntil([&] { return engine::Time::GameTime() > seconds; }, 60.0);
+        };
+        if (!sell || !pile || !sellUntil(40.0) || stats.Totals().ticketsSold == 0)
+            return "selling a ticket";
+        if (!WalkTo(pile->GetNode().Position()) ||
+            !RunUntil([&] { return pile->Data().ItemCount == 0; }, 10.0))
+            return "collecting the office's money";
+        if (!sellUntil(58.0) || !WalkTo(pile->GetNode().Position()))
+            return "selling again";
+        RunUntil([] { return false; }, 1.0);
+        const auto window = static_cast<std::ptrdiff_t>(
+            std::ceil(corelib::SaveSchedule::kInterval / engine::testing::TestWorld::kFrameTime) +
+            2);
+        const auto last = money.end() - std::min(window, std::ssize(money));
+        seen.spaceLevel = space->PointData().LevelIndex;
+        seen.money = Money();
+        seen.lowestMoney = *std::min_element(last, money.end());
+        seen.highestMoney = *std::max_element(last, money.end());
+        return "";
     }
 
     // Runs after every frame of RunUntil.
@@ -400,6 +478,64 @@ TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands
         EXPECT_TRUE(RunUntil([&] { return delivery.stock() == capacity; }, 3.0))
             << delivery.venue << " holds " << delivery.stock();
     }
+}
+
+// The game's process plays a minute on the real store and kills itself with no closing save;
+// the restart from that store has the space it paid for built and the bag the last periodic
+// save wrote.
+TEST_F(GameplayScenarioTest, AKilledGameRestartsWithThePaidSpaceAndTheBagOfItsLastSeconds) {
+    engine::testing::TempDir dir;
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        LastSeen seen;
+        const std::string failed = PlayOnTheRealStore(dir.Path(), seen);
+        char line[160];
+        const int length =
+            failed.empty()
+                ? std::snprintf(line, sizeof line, "%d %d %d %d %d", seen.spaceLevel,
+                                seen.paidMoney, seen.money, seen.lowestMoney, seen.highestMoney)
+                : std::snprintf(line, sizeof line, "failed: %s", failed.c_str());
+        [[maybe_unused]] const ssize_t written =
+            ::write(report[1], line, static_cast<size_t>(std::clamp(length, 0, 159)));
+        if (!failed.empty())
+            ::_exit(1);
+        ::raise(SIGKILL);
+    }
+    ::close(report[1]);
+    std::string line;
+    char buffer[160];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the play: " << line;
+    LastSeen seen;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d %d %d", &seen.spaceLevel, &seen.paidMoney,
+                          &seen.money, &seen.lowestMoney, &seen.highestMoney),
+              5)
+        << line;
+    ASSERT_EQ(seen.spaceLevel, 1);
+    // Else the save at the pay alone would pass for the periodic one.
+    ASSERT_GT(seen.lowestMoney, seen.paidMoney) << "the bag grew long before the kill";
+
+    engine::testing::ScopedSqliteStore store(dir.Path());
+    LoadGame();
+    game::UnlockPoint* space = Point(kFirstSpace);
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(space->PointData().LevelIndex, seen.spaceLevel);
+    const auto* built = dynamic_cast<const game::UnlockableObject*>(space->UnlockableObject);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->IsUnlock()) << "the paid space is built";
+    EXPECT_FALSE(space->IsActive()) << "and not for sale again";
+    EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the next space is for sale";
+    EXPECT_GE(Money(), seen.lowestMoney) << "the killed game had " << seen.money;
+    EXPECT_LE(Money(), seen.highestMoney) << "the killed game had " << seen.money;
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {

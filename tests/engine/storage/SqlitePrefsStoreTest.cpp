@@ -219,6 +219,11 @@ TEST(SqlitePrefsStore, AFailedWriteIsKeptAndWrittenLater) {
          [](PrefsStore&) {},
          true,
          {Text("a", "new"), Int("old", 1)}},
+        {"a set in the background, flushed",
+         [](PrefsStore& s) { s.SetStringInBackground("a", "new"); },
+         [](PrefsStore&) {},
+         true,
+         {Text("a", "new"), Int("old", 1)}},
         {"delete all and a later set, closed without flush",
          [](PrefsStore& s) { s.DeleteAll(); },
          [](PrefsStore& s) { s.SetInt("c", 1); },
@@ -248,6 +253,21 @@ TEST(SqlitePrefsStore, AFailedWriteIsKeptAndWrittenLater) {
         store.reset();
         ExpectHolds(*OpenOrFail(tmp.Path()), c.expected);
     }
+}
+
+TEST(SqlitePrefsStore, TextsSetInTheBackgroundAreReadAtOnceAndReachTheFileInOrder) {
+    TempDir tmp;
+    auto store = OpenOrFail(tmp.Path());
+    for (int i = 0; i < 100; ++i)
+        store->SetStringInBackground("a", "round-" + std::to_string(i));
+    EXPECT_EQ(store->GetString("a", ""), "round-99");
+    store->SetStringInBackground("b", "background");
+    store->SetString("b", "at once");
+    store->SetStringInBackground("c", "kept");
+    ASSERT_TRUE(store->Flush());
+    // A second store reads the file while the first is still open: flushed means written.
+    ExpectHolds(*OpenOrFail(tmp.Path()),
+                {Text("a", "round-99"), Text("b", "at once"), Text("c", "kept")});
 }
 
 // The writer of the crash test: rounds 1, 2, 3, ... each write kText<i> = "round-N" and

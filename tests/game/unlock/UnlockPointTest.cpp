@@ -86,6 +86,17 @@ TEST_F(UnlockPointTest, APieceThatFillsThePriceCompletesTheLevelAndTheShowAwards
     EXPECT_TRUE(object->IsUnlock());
 }
 
+TEST_F(UnlockPointTest, ACompletedLevelIsWrittenInItsFrameAndItsStarsAtTheShowsEnd) {
+    StoreWorld([](WorldData& world) { world.GetUnlockPointData("Stage").IsActive = true; });
+    LoadPoint({{100, 7, 1}});
+    Pay(*point, 100);
+    ASSERT_TRUE(RunUntil([&] { return Data().LevelIndex == 1; }));
+    EXPECT_EQ(StoredWorld().GetUnlockPointData("Stage").LevelIndex, 1);
+    EXPECT_EQ(StoredWorld().LevelData.Stars, 0);
+    ASSERT_TRUE(RunUntil([&] { return World().LevelData.Stars == 7; }));
+    EXPECT_EQ(StoredWorld().LevelData.Stars, 7);
+}
+
 TEST_F(UnlockPointTest, APieceShortOfThePriceMovesTheBarAndThePriceOnly) {
     StoreWorld([](WorldData& world) {
         UnlockPointData& data = world.GetUnlockPointData("Stage");

@@ -5,6 +5,7 @@
 // written before a load, and a way to pay money into a point.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camera/GameCamera.h"
 #include "game/character/CharacterController.h"
+#include "game/data/GameData.h"
 #include "game/data/GameDataController.h"
 #include "game/data/WorldData.h"
 #include "game/data/WorldDataController.h"
@@ -137,6 +140,10 @@ protected:
     static CharacterController& Avatar() { return *CharacterController::Instance(); }
     static GameCamera& Camera() { return *GameCamera::Instance(); }
 
+    // The records as the store holds them now (new ones when none is stored).
+    WorldData StoredWorld() const { return Stored<WorldData>(kWorldDataName); }
+    GameData StoredGame() const { return Stored<GameData>(kGameDataName); }
+
     // Sends a money piece of count straight into point; it lands half a second later.
     static void Pay(UnlockPoint& point, std::int32_t count) {
         ItemObject* piece =
@@ -160,6 +167,15 @@ protected:
     engine::testing::TestWorld world{false};
 
 private:
+    template <typename Record>
+    Record Stored(const char* key) const {
+        Record record;
+        const std::optional<engine::JsonValue> json =
+            engine::Json::Parse(services.prefs.GetString(key, ""));
+        EXPECT_TRUE(json && record.FromJson(*json)) << key << " is stored";
+        return record;
+    }
+
     void BuildManagers() {
         engine::SceneObject::Create("Game Data")
             .AddComponent<GameDataController>()

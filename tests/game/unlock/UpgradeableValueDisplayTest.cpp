@@ -102,6 +102,16 @@ TEST_F(UpgradeableValueDisplayTest, APurchaseTakesThePriceRaisesTheLevelAndRedra
     EXPECT_EQ(Value(), "1.5<color=yellow> +(0.5)");
 }
 
+TEST_F(UpgradeableValueDisplayTest, APurchaseIsWrittenToTheStoreAtTheEndOfItsFrame) {
+    LoadDisplay(0, 120);
+    display->Upgrade();
+    world.Step();
+    EXPECT_EQ(StoredWorld().GetIntValueData(kKey).Value, 1);
+    const ItemData* money = StoredGame().BagData.FindItem(ItemType::kMoney);
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->ItemCount(), 20) << "the price is gone from the stored bag too";
+}
+
 TEST_F(UpgradeableValueDisplayTest, TooLittleMoneyChangesNothing) {
     LoadDisplay(1, 20);
     EXPECT_EQ(Avatar().MoveSpeed, 1.5f) << "a saved upgrade applies at start";

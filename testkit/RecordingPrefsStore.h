@@ -1,0 +1,45 @@
+#pragma once
+// A memory preference store that counts the texts written to it, installed for its scope over
+// whatever store was current (put back at the end). For tests of when records are written:
+//   RecordingPrefsStore store;  ...play...  EXPECT_EQ(store.Writes("WorldData"), 1);
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/MemoryPrefsStore.h"
+#include "engine/storage/PrefsStore.h"
+
+namespace engine::testing {
+
+class RecordingPrefsStore final : public PrefsStore {
+public:
+    RecordingPrefsStore();
+    ~RecordingPrefsStore() override;
+    RecordingPrefsStore(const RecordingPrefsStore&) = delete;
+    RecordingPrefsStore& operator=(const RecordingPrefsStore&) = delete;
+
+    // Texts written under key since the store was made (or since ClearWrites).
+    int Writes(std::string_view key) const;
+    // Texts written under any key.
+    int Writes() const;
+    // Forgets the counts, keeps the values.
+    void ClearWrites() { writes.clear(); }
+
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, std::int32_t value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Flush() override { return true; }
+    std::vector<PrefsEntry> Entries() const override;
+
+private:
+    MemoryPrefsStore values;
+    std::map<std::string, int, std::less<>> writes;
+    PrefsStore* previous;
+};
+
+}  // namespace engine::testing
