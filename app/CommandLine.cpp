@@ -36,9 +36,9 @@ uint64_t ParseSeed(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, seed);
     if (error != std::errc() || stop != end)
-        throw CLI::ValidationError(
-            "--seed", "'" + text + "' is not a decimal whole number from 0 to " +
-                          std::to_string(std::numeric_limits<uint64_t>::max()));
+        throw CLI::ValidationError("--seed",
+                                   "'" + text + "' is not a decimal whole number from 0 to " +
+                                       std::to_string(std::numeric_limits<uint64_t>::max()));
     return seed;
 }
 
@@ -75,11 +75,14 @@ std::string Reason(const CLI::ParseError& error, const CLI::App& cli, const CLI:
                                dynamic_cast<const CLI::RequiredError*>(&error);
     const std::vector<std::string> left = cli.remaining(true);
     const bool unknownOption = !left.empty() && left.front().rfind('-', 0) == 0;
-    if (subcommands.empty() || !aboutCommands || unknownOption) return error.what();
+    if (subcommands.empty() || !aboutCommands || unknownOption)
+        return error.what();
     std::string expected;
-    for (const CLI::App* sub : subcommands) expected += (expected.empty() ? "" : ", ") + sub->get_name();
+    for (const CLI::App* sub : subcommands)
+        expected += (expected.empty() ? "" : ", ") + sub->get_name();
     expected = " (expected: " + expected + ")";
-    return left.empty() ? "missing command" + expected : "unknown command '" + left.front() + "'" + expected;
+    return left.empty() ? "missing command" + expected
+                        : "unknown command '" + left.front() + "'" + expected;
 }
 
 }  // namespace
@@ -133,7 +136,9 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
         std::cout << DRIVEIN_VERSION << "\n";
         return 0;
     }
-    if (*sim) options.command = AppOptions::Command::Sim;
-    if (*dump) options.command = AppOptions::Command::PrefsDump;
+    if (*sim)
+        options.command = AppOptions::Command::Sim;
+    if (*dump)
+        options.command = AppOptions::Command::PrefsDump;
     return -1;
 }

@@ -77,7 +77,8 @@ TEST_F(StrictCommandLineTest, EachArgumentIsAcceptedOrRefusedWithOneLineNamingIt
         EXPECT_EQ(result.exitCode, c.exitCode) << result.out;
         const std::string firstLine = result.out.substr(0, result.out.find('\n'));
         EXPECT_NE(firstLine.find(c.fragment), std::string::npos) << result.out;
-        if (c.exitCode != 2) continue;
+        if (c.exitCode != 2)
+            continue;
         EXPECT_EQ(result.out.find("\n\n"), firstLine.size()) << "one line, then the usage";
         EXPECT_NE(result.out.find("Usage:"), std::string::npos) << result.out;
         EXPECT_FALSE(std::filesystem::exists(store)) << "a refused command line opened the store";
