@@ -1,9 +1,14 @@
 # What users type. Each target installs what is missing, builds, then runs.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+# Any finding fails: errors halt the test, leaks are reported at its exit, and a global's
+# initializer that reads another file's global not yet made counts as a finding too.
+ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: all deps configure build play sim test bench clean
+.PHONY: all deps configure build play sim test bench test-sanitize clean
 
 all: build
 
@@ -28,5 +33,13 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of its own; any finding aborts the test that met it.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIVEIN_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) \
+	  ctest --output-on-failure -j $(JOBS)
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,28 +1,116 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/services/Application.h"
 
+namespace {
+
+// One year of game time: longer than any run worth waiting for, and a bound short
+// enough to read in the message that names it.
+constexpr int kMaxSeconds = 31'536'000;
+const std::string kMaxSecondsText = std::to_string(kMaxSeconds) + " (one year)";
+
+// The whole of text as a plain decimal number of seconds from 0 to kMaxSeconds. No hex,
+// no nan or inf, nothing after the number: what the user typed is what runs.
+double ParseSeconds(const std::string& text) {
+    double seconds = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (error == std::errc::invalid_argument || stop != end || !std::isfinite(seconds))
+        throw CLI::ValidationError("--seconds", "'" + text + "' is not a decimal number");
+    if (error == std::errc::result_out_of_range || seconds < 0.0 || seconds > kMaxSeconds)
+        throw CLI::ValidationError("--seconds", text + " is out of range 0 to " + kMaxSecondsText);
+    return seconds;
+}
+
+// The whole of text as a decimal whole number that fits 64 bits unsigned.
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end)
+        throw CLI::ValidationError("--seed",
+                                   "'" + text + "' is not a decimal whole number from 0 to " +
+                                       std::to_string(std::numeric_limits<uint64_t>::max()));
+    return seed;
+}
+
+// An empty path would silently mean the default place, or no file at all.
+CLI::Validator NotEmpty() {
+    return {[](const std::string& text) { return text.empty() ? "must not be empty" : ""; }, ""};
+}
+
+void AddSeconds(CLI::App& command, double& seconds, const std::string& description) {
+    command
+        .add_option_function<std::string>(
+            "--seconds", [&seconds](const std::string& text) { seconds = ParseSeconds(text); },
+            description + "; at most " + kMaxSecondsText)
+        ->type_name("SECONDS");
+}
+
+// The command the user chose, as deep as they went: `drivein`, `drivein prefs`, ...
+const CLI::App& Chosen(const CLI::App& cli) {
+    const CLI::App* command = &cli;
+    while (!command->get_subcommands().empty()) command = command->get_subcommands().front();
+    return *command;
+}
+
+std::string Path(const CLI::App& command) {
+    const CLI::App* parent = command.get_parent();
+    return parent ? Path(*parent) + " " + command.get_name() : command.get_name();
+}
+
+// What is wrong, in one line. Where a command has subcommands to choose from, a word left
+// over is one it does not know; the rest CLI11 words well itself.
+std::string Reason(const CLI::ParseError& error, const CLI::App& cli, const CLI::App& command) {
+    const std::vector<const CLI::App*> subcommands = command.get_subcommands({});
+    const bool aboutCommands = dynamic_cast<const CLI::ExtrasError*>(&error) ||
+                               dynamic_cast<const CLI::RequiredError*>(&error);
+    const std::vector<std::string> left = cli.remaining(true);
+    const bool unknownOption = !left.empty() && left.front().rfind('-', 0) == 0;
+    if (subcommands.empty() || !aboutCommands || unknownOption)
+        return error.what();
+    std::string expected;
+    for (const CLI::App* sub : subcommands)
+        expected += (expected.empty() ? "" : ", ") + sub->get_name();
+    expected = " (expected: " + expected + ")";
+    return left.empty() ? "missing command" + expected
+                        : "unknown command '" + left.front() + "'" + expected;
+}
+
+}  // namespace
+
 int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Starlight Drive-In: run an open-air drive-in cinema.", "drivein"};
-    cli.set_version_flag("--version", std::string(DRIVEIN_VERSION));
+    bool version = false;
+    cli.add_flag("--version", version, "Display program version information and exit");
     cli.add_option("--data-dir", options.dataDir,
                    "Where saved progress and settings live (default: $XDG_DATA_HOME/drivein, "
-                   "else ~/.local/share/drivein)");
-    cli.add_option("--seed", options.seed, "Seed for deterministic randomness");
+                   "else ~/.local/share/drivein)")
+        ->check(NotEmpty());
+    cli.add_option_function<std::string>(
+           "--seed", [&options](const std::string& text) { options.seed = ParseSeed(text); },
+           "Seed for deterministic randomness, a decimal whole number that fits 64 bits")
+        ->type_name("N");
     cli.add_flag("--dev", options.dev, "Development mode (creative mode and development aids)");
 
     CLI::App* play = cli.add_subcommand("play", "Open the game window and play (the default)");
-    play->add_option("--screenshot", options.screenshot,
-                     "Run off-screen, write the frame to this PNG and quit");
-    play->add_option("--seconds", options.screenshotSeconds,
-                     "With --screenshot: seconds of game time to run first (default 1)")
-        ->check(CLI::NonNegativeNumber);
+    CLI::Option* screenshot =
+        play->add_option("--screenshot", options.screenshot,
+                         "Run off-screen, write the frame to this PNG and quit")
+            ->check(NotEmpty());
+    AddSeconds(*play, options.screenshotSeconds,
+               "With --screenshot: seconds of game time to run first (default 1)");
+    play->get_option("--seconds")->needs(screenshot);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");
-    sim->add_option("--seconds", options.simSeconds, "Seconds of game time to run (default 60)")
-        ->check(CLI::NonNegativeNumber);
+    AddSeconds(*sim, options.simSeconds, "Seconds of game time to run (default 60)");
     sim->add_flag("--json", options.simJson, "End with a one-object JSON summary of the world");
     CLI::App* prefs = cli.add_subcommand("prefs", "Inspect the preference store");
     CLI::App* dump = prefs->add_subcommand("dump", "Print every entry as one JSON object");
@@ -33,17 +121,24 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
 
     try {
         cli.parse(argc, argv);
+        // The version is all that `--version` prints, so anything beside it is a mistake.
+        if (version && argc > 2)
+            throw CLI::ValidationError("--version", "takes no other arguments");
     } catch (const CLI::CallForHelp& e) {
         std::cout << cli.help();
         return 0;
-    } catch (const CLI::CallForVersion& e) {
-        std::cout << e.what() << "\n";
-        return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "drivein: " << e.what() << "\n\n" << cli.help();
+        const CLI::App& command = Chosen(cli);
+        std::cerr << Path(command) << ": " << Reason(e, cli, command) << "\n\n" << cli.help();
         return 2;
     }
-    if (*sim) options.command = AppOptions::Command::Sim;
-    if (*dump) options.command = AppOptions::Command::PrefsDump;
+    if (version) {
+        std::cout << DRIVEIN_VERSION << "\n";
+        return 0;
+    }
+    if (*sim)
+        options.command = AppOptions::Command::Sim;
+    if (*dump)
+        options.command = AppOptions::Command::PrefsDump;
     return -1;
 }

@@ -1,6 +1,18 @@
 # Helpers shared by every layer: warnings for our own code and one-call
 # library and test definitions that pick up the sources of a folder.
 
+# With DRIVEIN_SANITIZE every target of the tree is compiled and linked with AddressSanitizer and UndefinedBehaviorSanitizer. Any
+# undefined behaviour aborts instead of being reported and passed over, so a
+# finding fails the test that met it.
+macro(drivein_sanitize)
+  if(DRIVEIN_SANITIZE)
+    set(drivein_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+    add_compile_options(${drivein_sanitize_flags})
+    add_link_options(${drivein_sanitize_flags})
+  endif()
+endmacro()
+
 function(drivein_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)

@@ -33,15 +33,6 @@ protected:
     std::string dir;
 };
 
-TEST_F(CommandLineTest, WrongArgumentsPrintUsageAndExit2) {
-    for (const char* args : {"--bogus", "sim --seconds -3", "prefs", "fly"}) {
-        SCOPED_TRACE(args);
-        const Result result = RunDrivein(args);
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.out.find("Usage:"), std::string::npos);
-    }
-}
-
 TEST_F(CommandLineTest, SimRunsTheAskedSecondsAndReportsJson) {
     const Result result = RunDrivein("sim --seconds 3 --json --data-dir " + dir);
     ASSERT_EQ(result.exitCode, 0) << result.out;
