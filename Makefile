@@ -7,8 +7,11 @@ ASAN_OPTIONS ?= halt_on_error=1:detect_leaks=1:check_initialization_order=1:stri
 UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
+# `make fuzz`: the record loader's fuzzer, built by clang in its own folder, runs this long.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build play sim test bench test-sanitize clean
+.PHONY: all deps configure build play sim test bench test-sanitize fuzz clean
 
 all: build
 
@@ -41,5 +44,16 @@ test-sanitize: deps
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) \
 	  ctest --output-on-failure -j $(JOBS)
 
+# New inputs go to a scratch corpus in the fuzz folder; the committed seeds are only read.
+# Findings land in $(FUZZ_DIR)/findings; run the fuzzer on one to see its message.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DDRIVEIN_FUZZ=ON -DDRIVEIN_BUILD_TESTS=OFF -DDRIVEIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target record_loader_fuzzer
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	@$(FUZZ_DIR)/fuzz/record_loader_fuzzer -max_total_time=$(FUZZ_SECONDS) -close_fd_mask=2 \
+		-dict=fuzz/records.dict -artifact_prefix=$(FUZZ_DIR)/findings/ \
+		$(FUZZ_DIR)/corpus fuzz/corpus
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

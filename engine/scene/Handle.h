@@ -11,14 +11,15 @@ namespace engine {
 
 template <typename T>
 class Handle {
-    static_assert(std::is_base_of_v<Component, T> || std::is_same_v<SceneObject, T>,
-                  "Handle<T> points at a SceneObject or a Component type");
-
 public:
     Handle() = default;
     Handle(T* target) : id_(target ? target->GetHandleId() : HandleId{}) {}  // NOLINT: implicit by design
 
     T* Get() const {
+        // Checked here rather than in the class body: a class may hold handles to a type it
+        // only declares, and the type is complete wherever a handle is resolved.
+        static_assert(std::is_base_of_v<Component, T> || std::is_same_v<SceneObject, T>,
+                      "Handle<T> points at a SceneObject or a Component type");
         void* target = HandleTable::Resolve(id_);
         if (!target) return nullptr;
         if constexpr (std::is_same_v<SceneObject, T>) {

@@ -1,6 +1,8 @@
 #include "engine/storage/Json.h"
 
+#include <cstddef>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +19,33 @@ std::string WithoutExceptionId(const char* what) {
     return std::string(text);
 }
 
+// The offset of the first bracket that opens a level deeper than Json::kMaxDepth, if any.
+// Brackets inside strings do not count; whether the text is JSON at all is the parser's business.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::kMaxDepth)
+                return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string Json::Dump(const JsonValue& value) {
@@ -24,6 +53,13 @@ std::string Json::Dump(const JsonValue& value) {
 }
 
 std::optional<JsonValue> Json::Parse(std::string_view text, std::string* error) {
+    if (const std::optional<std::size_t> at = TooDeepAt(text)) {
+        if (error) {
+            *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels at byte " +
+                     std::to_string(*at + 1);
+        }
+        return std::nullopt;
+    }
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

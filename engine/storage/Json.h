@@ -16,11 +16,15 @@ using JsonValue = nlohmann::ordered_json;
 // as the caller's default.
 class Json {
 public:
+    // The deepest nesting of arrays and objects Parse accepts; deeper texts fail to parse, so a
+    // crafted save cannot make the code that walks a value recurse without bound.
+    static constexpr int kMaxDepth = 64;
+
     // Compact text without spaces: {"a":1,"b":"x"}. Invalid UTF-8 in texts is written as U+FFFD.
     static std::string Dump(const JsonValue& value);
 
     // The value of text, or empty with *error (when given) set to one line saying where and why
-    // it failed.
+    // it failed (also when it nests deeper than kMaxDepth).
     static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
 
     // The member of object named member, or null when object is not an object or has no such

@@ -1,5 +1,7 @@
 #include "engine/storage/Json.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -85,6 +87,35 @@ TEST(Json, ReadersOnANonObjectGiveTheDefault) {
         EXPECT_EQ(Json::Find(value, "int"), nullptr);
         EXPECT_EQ(Json::GetInt(value, "int", 9), 9);
         EXPECT_EQ(Json::GetString(value, "int", "d"), "d");
+    }
+}
+
+// Arrays inside arrays, depth levels deep.
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(Json, ParseRefusesNestingDeeperThanTheCap) {
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {Nested(Json::kMaxDepth), true},
+        {Nested(Json::kMaxDepth + 1), false},
+        {"{\"a\":" + Nested(Json::kMaxDepth - 1) + "}", true},
+        {"{\"a\":" + Nested(Json::kMaxDepth) + "}", false},
+        {Nested(100000), false},
+        {"[\"" + std::string(1000, '[') + "\\\"[\"]", true},  // brackets in a string do not count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        std::string error;
+        EXPECT_EQ(Json::Parse(c.text, &error).has_value(), c.parses) << error;
+        if (!c.parses) {
+            EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+        }
     }
 }
 
