@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -49,12 +50,26 @@ bool OnPath(const std::string& tool) {
 }
 
 // The calling environment with DISPLAY set to `display` and no Wayland socket to pick instead.
+// In a sanitizer build the game's leak check is off: the X11 GL driver, unloaded before the
+// check runs, leaves a few hundred bytes that no frame of ours allocated and no suppression can
+// name (its module is gone). Every other sanitizer report still fails the run.
 std::vector<std::string> EnvironmentFor(const std::string& display) {
-    std::vector<std::string> env{"DISPLAY=" + display};
+    std::vector<std::string> set{"DISPLAY=" + display};
+#if defined(__SANITIZE_ADDRESS__)
+    // Within the options the last flag wins.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    set.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+#endif
+    const auto isSet = [&set](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        return name == "WAYLAND_DISPLAY=" ||
+               std::any_of(set.begin(), set.end(),
+                           [name](const std::string& own) { return own.starts_with(name); });
+    };
+    std::vector<std::string> env = set;
     for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY="))
-            env.emplace_back(text);
+        if (!isSet(*entry))
+            env.emplace_back(*entry);
     }
     return env;
 }

@@ -107,7 +107,8 @@ TEST_F(UpgradeableValueDisplayTest, APurchaseIsWrittenToTheStoreAtTheEndOfItsFra
     display->Upgrade();
     world.Step();
     EXPECT_EQ(StoredWorld().GetIntValueData(kKey).Value, 1);
-    const ItemData* money = StoredGame().BagData.FindItem(ItemType::kMoney);
+    const GameData stored = StoredGame();
+    const ItemData* money = stored.BagData.FindItem(ItemType::kMoney);
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->ItemCount(), 20) << "the price is gone from the stored bag too";
 }
