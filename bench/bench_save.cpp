@@ -12,15 +12,12 @@
 #include <cstdint>
 #include <string>
 
-#include "content/scenes/SceneCatalog.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/Json.h"
 #include "game/data/BagData.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemData.h"
 #include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
-#include "game/item/ItemStackGrid.h"
 #include "testkit/AllocationCounter.h"
 #include "testkit/ScopedSqliteStore.h"
 #include "testkit/TempDir.h"
@@ -33,12 +30,7 @@ namespace {
 class FullSite {
 public:
     FullSite() {
-        content::SceneCatalog::RegisterAll();
-        engine::SceneManager::LoadScene(0);
-        world.Run(1.6);
-        game::testing::BuildEverything(world);
-        for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
-            grid->Create(grid->SlotCount(), grid->SlotCount());
+        game::testing::LoadFullSite(world);
         world.Run(10.0);
     }
 

@@ -10,13 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "content/scenes/SceneCatalog.h"
 #include "content/wiring/RoadStats.h"
-#include "engine/scene/SceneManager.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/ClearableArea.h"
 #include "game/data/IntData.h"
-#include "game/item/ItemStackGrid.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "testkit/AllocationCounter.h"
@@ -34,12 +31,7 @@ constexpr std::int32_t kSoap = 5;
 class Site {
 public:
     Site() {
-        content::SceneCatalog::RegisterAll();
-        engine::SceneManager::LoadScene(0);
-        world.Run(1.6);
-        game::testing::BuildEverything(world);
-        for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
-            grid->Create(grid->SlotCount(), grid->SlotCount());
+        game::testing::LoadFullSite(world);
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
         wash = game::CarWashController::Instance();
     }

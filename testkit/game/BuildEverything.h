@@ -1,13 +1,17 @@
 #pragma once
 // Builds every unlockable object of the active scene that is not built yet, each through a
 // test unlock point of its own at level 1, as if its own point had been paid. For tests and
-// benchmarks that need the whole site standing.
+// benchmarks that need the whole site standing; LoadFullSite also loads "Game" and fills every
+// grid, the site of the benchmarks.
 #include <vector>
+
+#include "content/scenes/SceneCatalog.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/item/ItemStackGrid.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "testkit/TestWorld.h"
@@ -30,6 +34,22 @@ inline void BuildEverything(engine::testing::TestWorld& world) {
         object->Init(point);
     }
     world.Step();
+}
+
+// Every grid of the scene full to its last slot, as a site where nobody collects ends up.
+inline void FillEveryGrid() {
+    for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
+        grid->Create(grid->SlotCount(), grid->SlotCount());
+}
+
+// The game's scenes from the start-up one, past the load of "Game" (1 s wait, then the load),
+// with everything built and every grid full.
+inline void LoadFullSite(engine::testing::TestWorld& world) {
+    content::SceneCatalog::RegisterAll();
+    engine::SceneManager::LoadScene(0);
+    world.Run(1.6);
+    BuildEverything(world);
+    FillEveryGrid();
 }
 
 }  // namespace game::testing
