@@ -5,14 +5,12 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/storage/MemoryPrefsStore.h"
-#include "engine/storage/PrefsStore.h"
 
 namespace engine::testing {
 
-class RecordingPrefsStore final : public PrefsStore {
+class RecordingPrefsStore final : public MemoryPrefsStore {
 public:
     RecordingPrefsStore();
     ~RecordingPrefsStore() override;
@@ -27,17 +25,8 @@ public:
     void ClearWrites() { writes.clear(); }
 
     void SetString(std::string_view key, std::string_view value) override;
-    void SetInt(std::string_view key, std::int32_t value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
-    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-    bool Flush() override { return true; }
-    std::vector<PrefsEntry> Entries() const override;
 
 private:
-    MemoryPrefsStore values;
     std::map<std::string, int, std::less<>> writes;
     PrefsStore* previous;
 };

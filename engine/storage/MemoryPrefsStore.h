@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// A preference store that lives in memory only: for tests, and as the read cache of the
-// persistent stores.
-class MemoryPrefsStore final : public PrefsStore {
+// A preference store that lives in memory only: for tests (a test store may derive from it to
+// watch its writes), and as the read cache of the persistent stores.
+class MemoryPrefsStore : public PrefsStore {
 public:
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, std::int32_t value) override;
