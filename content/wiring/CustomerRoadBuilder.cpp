@@ -28,8 +28,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
 #include "game/car/CarSpawner.h"
+#include "game/cinema/BoxOfficeSign.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
@@ -39,6 +43,7 @@
 #include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/markers/AreaMarker.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
@@ -61,6 +66,13 @@ constexpr std::int32_t kGridRows = 3;
 constexpr std::int32_t kGridColumns = 2;
 constexpr std::int32_t kGridLayers = 5;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
+// Cleaning pads are told apart from the ticket pad at a glance.
+const engine::Vec4 kCleanColor{0.3f, 0.85f, 0.95f, 1.0f};
+// The box office's sign: high over the booth, clear of the cars' roofs, facing the camera.
+const Vec3 kSignPosition{0.0f, 4.6f, 0.0f};
+const engine::Vec2 kSignSize{620.0f, 90.0f};
+constexpr int kSignFont = 40;
+const engine::Vec4 kSignBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
 const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
@@ -90,9 +102,24 @@ std::string_view InItemOf(std::string_view product) {
 }
 
 // The avatar works `point` by standing on it; its pad's disc is what swells while it fills.
-void AddFillPad(game::TimeProggressPoint& point) {
-    point.ProggressTransform =
-        &PadKit::MakePad(point.Object(), PadKit::kFillPad, kFillColor).GetNode();
+void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFillColor) {
+    point.ProggressTransform = &PadKit::MakePad(point.Object(), PadKit::kFillPad, look).GetNode();
+}
+
+// Says over the booth why the line does not move, when it does not.
+void AddLineSign(game::CarBoxOffice& office) {
+    SceneObject& sign = SceneObject::Create("Line Sign", &office.GetNode());
+    sign.GetNode().SetLocalPosition(kSignPosition);
+    sign.AddComponent<game::LookToCamera>();
+    SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
+    board.GetNode().SetLocalScale(Vec3(0.01f));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(kSignSize);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    board.AddComponent<engine::Image>().SetColor(kSignBackColor);
+    auto& display = sign.AddComponent<game::BoxOfficeSign>();
+    display.boxOffice = &office;
+    display.board = &board;
+    display.text = &PadKit::Label(board, "Text", "", kSignFont, 0.0f);
 }
 
 game::ItemStackGrid& AddMoneyGrid(const Tables& tables, SceneObject& object, std::string key) {
@@ -257,6 +284,7 @@ game::ObjectQueue* BuildBoxOffice(const Tables& tables, const SitePlaces::BoxOff
     office.TimeProggressPoint = &point;
     point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
     AddFillPad(point);
+    AddLineSign(office);
     office.CarQueue = &AddLine(place.Line);
     return office.CarQueue;
 }
@@ -288,7 +316,7 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
     clearable.timeProggressPoint = &cleaning.AddComponent<game::TimeProggressPoint>();
     clearable.timeProggressPoint->OnCompletedProggressEvent.Add(
         [&clearable] { clearable.Clear(); });
-    AddFillPad(*clearable.timeProggressPoint);
+    AddFillPad(*clearable.timeProggressPoint, kCleanColor);
     space.ClearableArea = &clearable;
     return &space;
 }
