@@ -15,6 +15,7 @@
 #include "game/data/WorldDataController.h"
 #include "game/data/WorldLeveData.h"
 #include "game/world/Arrow3D.h"
+#include "game/world/IMissionFocus.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
 
@@ -169,8 +170,8 @@ void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
 }
 
 void GameController::FocusCurrentMission() {
-    // Asks the mission controller's current mission to Focus() once missions exist; until then
-    // there is never a current mission.
+    if (missionFocus)
+        missionFocus->FocusCurrentMission();
 }
 
 void GameController::AddPozitiveAnimatedInfoText(std::string_view /*text*/) {
