@@ -88,6 +88,22 @@ protected:
         ASSERT_NE(game::GameController::Instance()->MovementJoystick, nullptr);
     }
 
+    // A saved world of a game in the middle of the mission chain (the starting places built),
+    // at `missionIndex`; at the chain's length no mission runs.
+    static void SaveAtMission(std::size_t missionIndex) {
+        corelib::SaveStore::Write(GameScene::kWorldDataKey, AtMission(missionIndex).ToJson());
+    }
+    static game::WorldData AtMission(std::size_t missionIndex) {
+        game::WorldData saved;
+        for (const char* built : {"Cinema Area 1", "Space 1.1"})
+            saved.GetUnlockPointData(built).LevelIndex = 1;
+        saved.MissionData.MissionIndex = static_cast<std::int32_t>(missionIndex);
+        return saved;
+    }
+    static std::size_t ChainLength() { return Balance::Current().Missions.size(); }
+    // Where the chain switches on the first space's point (and the mission after it).
+    static constexpr std::size_t kFirstSpaceMission = 3;
+
     static bool IsGameLoaded() {
         const engine::Scene* scene = engine::SceneManager::ActiveScene();
         return scene && scene->Name() == SceneCatalog::kGameScene &&
@@ -196,13 +212,14 @@ protected:
         std::int32_t highestMoney = -1;
     };
 
-    // The killed process's play, on the real store in dataDir, through the stick only: picks up
-    // the start money and pays the first space, sells tickets at the box office until 40 s,
+    // The killed process's play, on the real store in dataDir, through the stick only: from a
+    // save where the chain asks for the first space, picks up the start money and pays it, sells tickets at the box office until 40 s,
     // collects the cars' money from the office's pile, sells again until 58 s and stands on the
     // pile for its last second. Returns what it saw, or the step that failed. Used in a forked
     // process, so it uses no test assertions.
     std::string PlayOnTheRealStore(const std::string& dataDir, LastSeen& seen) {
         engine::testing::ScopedSqliteStore store(dataDir);
+        SaveAtMission(kFirstSpaceMission);
         SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         if (!RunUntil([] { return IsGameLoaded(); }, 3.0))
@@ -257,6 +274,7 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
     const Balance& balance = Balance::Current();
     ASSERT_GT(balance.StartGridMoney, 0);
     ASSERT_FALSE(balance.SpaceLevels.empty());
+    SaveAtMission(kFirstSpaceMission);
     LoadGame();
     const std::int32_t before = Money();
     EXPECT_TRUE(engine::NavGrid::Instance().IsWalkable(AvatarPosition())) << "starts on the lot";
@@ -267,8 +285,8 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
 
     game::UnlockPoint* space = Point(kFirstSpace);
     ASSERT_NE(space, nullptr);
-    ASSERT_TRUE(space->IsActive()) << "the first space is for sale in a new game";
-    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "the next waits for it";
+    ASSERT_TRUE(space->IsActive()) << "the chain's mission puts the first space for sale";
+    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "the next waits for its mission";
     const std::int32_t price = balance.SpaceLevels[0].RequiredPrice;
     ASSERT_LE(price, Money());
 
@@ -279,8 +297,12 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
 
     ASSERT_TRUE(RunUntil([&] { return !space->IsProcessing(); }, 10.0)) << "the show ends";
     EXPECT_FALSE(space->IsActive());
-    EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the built space opens the next";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "a built space opens no other";
+    ASSERT_TRUE(RunUntil([&] { return Point("Store 1")->IsActive(); }, 10.0))
+        << "the next mission puts Store 1 for sale";
+    EXPECT_TRUE(RunUntil([] { return !game::CharacterController::Instance()->IsMoveDisabled(); },
+                         20.0))
+        << "the avatar moves again after the next mission's camera flight";
 }
 
 TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutAShow) {
@@ -314,7 +336,10 @@ TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
     }
     EXPECT_EQ(game::WorldDataController::Instance()->Data().LevelData.Stars, 0)
         << "a free start earns no stars";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    // The chain's first missions found no cinema area yet and were skipped; the one that
+    // starts flies the camera over its point.
+    EXPECT_TRUE(RunUntil([] { return !game::CharacterController::Instance()->IsMoveDisabled(); },
+                         20.0));
 }
 
 TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
@@ -342,6 +367,8 @@ TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsKept) {
+    // Past the mission chain, which would litter the space and hold the avatar meanwhile.
+    SaveAtMission(ChainLength());
     LoadGame();
     engine::SceneObject* sell = Part("Box Office", "Sell Point");
     engine::SceneObject* spaceObject = Part("Cinema Area 1", "Spaces/Space 1.1");
@@ -399,9 +426,8 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrdered) {
-    game::WorldData saved;
-    for (const char* built : {"Cinema Area 1", "Space 1.1", "Store 1"})
-        saved.GetUnlockPointData(built).LevelIndex = 1;
+    game::WorldData saved = AtMission(ChainLength());
+    saved.GetUnlockPointData("Store 1").LevelIndex = 1;
     saved.GetIntValueData("Store 1").Value = 6;
     corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
     LoadGame();
@@ -533,7 +559,10 @@ TEST_F(GameplayScenarioTest, AKilledGameRestartsWithThePaidSpaceAndTheBagOfItsLa
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->IsUnlock()) << "the paid space is built";
     EXPECT_FALSE(space->IsActive()) << "and not for sale again";
-    EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the next space is for sale";
+    EXPECT_EQ(game::WorldDataController::Instance()->Data().MissionData.MissionIndex,
+              kFirstSpaceMission + 1)
+        << "the chain resumes after the paid space's mission";
+    EXPECT_TRUE(Point("Store 1")->IsActive()) << "whose next mission puts Store 1 for sale";
     EXPECT_GE(Money(), seen.lowestMoney) << "the killed game had " << seen.money;
     EXPECT_LE(Money(), seen.highestMoney) << "the killed game had " << seen.money;
 }
