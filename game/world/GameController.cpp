@@ -151,7 +151,11 @@ void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
     level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
     level.SetCurrentStars(AddStars(level.CurrentStars(), -std::int64_t{requirement}));
     // The level bar is redrawn and the level-up window opens here (levelDisplay->
-    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()).
+    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()). Until the window exists it
+    // counts as closed at once, as its Close would count it, so that what waits for open
+    // level-up windows (the unlock-points mission) does not wait for ever.
+    if (hasLevelUp > 0)
+        --hasLevelUp;
     engine::Haptics::Success();
 }
 
