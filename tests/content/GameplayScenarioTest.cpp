@@ -4,7 +4,8 @@
 // visit: it sells the ticket standing on the box office's pad, clears the litter the car
 // leaves and collects what the car paid, with every unit of money accounted for all along; and
 // a game killed after a minute of such play, with no closing save, restarts with what the
-// player paid for and the bag of its last few seconds.
+// player paid for and the bag of its last few seconds; and a new player follows the first
+// missions of the chain, the arrow moving on to each next goal.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,7 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/VerticalItemStack.h"
+#include "game/mission/WorldMissionController.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
@@ -56,6 +58,7 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
+#include "game/world/Arrow3D.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "testkit/ScopedSqliteStore.h"
@@ -565,6 +568,50 @@ TEST_F(GameplayScenarioTest, AKilledGameRestartsWithThePaidSpaceAndTheBagOfItsLa
     EXPECT_TRUE(Point("Store 1")->IsActive()) << "whose next mission puts Store 1 for sale";
     EXPECT_GE(Money(), seen.lowestMoney) << "the killed game had " << seen.money;
     EXPECT_LE(Money(), seen.highestMoney) << "the killed game had " << seen.money;
+}
+
+TEST_F(GameplayScenarioTest, ANewPlayerFollowsTheFirstMissionsAndTheArrowLeadsOnEachTime) {
+    LoadGame();
+    const auto missionIndex = [] {
+        return game::WorldDataController::Instance()->Data().MissionData.MissionIndex;
+    };
+    const auto arrowTarget = []() -> engine::Node* {
+        std::vector<game::Arrow3D*> arrows;
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+            root->Object().GetComponentsInChildren(arrows);
+        return arrows.size() == 1 ? arrows.front()->Target() : nullptr;
+    };
+    game::ClearableArea& litter = *Part("Cinema Area 1", "Spaces/Space 1.1")
+                                       ->GetComponent<game::CarArea>()
+                                       ->ClearableArea;
+    engine::SceneObject* sell = Part("Box Office", "Sell Point");
+    game::ItemStackGrid& officePile = *game::ItemStackGrid::GetItemStackGrid("Box Office Money");
+    const RoadStats& stats = *RoadStats::Instance();
+    ASSERT_NE(sell, nullptr);
+
+    // 1: clear the first space, which the mission littered.
+    ASSERT_EQ(missionIndex(), 0);
+    EXPECT_TRUE(litter.IsDirty());
+    EXPECT_EQ(arrowTarget(), &litter.GetNode());
+    ASSERT_TRUE(WalkTo(litter.TimeProggressPoint()->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 1; }, 20.0)) << "standing clears it";
+    EXPECT_EQ(arrowTarget(), &sell->GetNode()) << "on to the ticket pad";
+
+    // 2: sell the first ticket; the camera follows the car through its short film.
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position(), 30.0));
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold == 1; }, 60.0));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 2; }, 60.0)) << "the film ends";
+    EXPECT_EQ(arrowTarget(), &officePile.GetNode()) << "on to the office's money";
+    EXPECT_GT(officePile.Data().ItemCount, 0) << "the ticket's money lies there";
+
+    // 3: collect the office's money.
+    ASSERT_TRUE(WalkTo(officePile.GetNode().Position(), 30.0));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 3; }, 20.0));
+    game::UnlockPoint* space = Point(kFirstSpace);
+    ASSERT_NE(space, nullptr);
+    EXPECT_TRUE(space->IsActive()) << "the next mission puts the first space for sale";
+    EXPECT_EQ(arrowTarget(), &space->GetNode()) << "and the arrow hovers over it";
+    EXPECT_EQ(game::WorldMissionController::Instance()->CompletedThisRun(), 3);
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
