@@ -34,6 +34,7 @@
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "tests/game/mission/MissionSite.h"
+#include "testkit/AllocationCounter.h"
 
 namespace game::testing {
 namespace {
@@ -260,6 +261,43 @@ TEST_F(MissionKindsTest, APointsMissionWhosePointsAreAtTheirTargetsSwitchesNothi
     GameController::Instance()->SetHasLevelUp(0);
     world.Step();
     EXPECT_EQ(Index(), 1);
+}
+
+// Missions update every frame: once started, none allocates while it waits.
+TEST_F(MissionKindsTest, AWaitingMissionsUpdateAllocatesNothing) {
+    WorldData saved = SavedWorld();
+    for (const char* built : {"Store 1", "Car Wash"})
+        saved.GetUnlockPointData(built).LevelIndex = 1;
+    Load(saved);
+    std::vector<std::unique_ptr<WorldMissionType>> kinds;
+    kinds.push_back(std::make_unique<ClearCarAreaMission>());
+    auto grid = std::make_unique<CollectItemGridMission>();
+    grid->Key = "Start Money";
+    kinds.push_back(std::move(grid));
+    auto sale = std::make_unique<SellTicketMission>();
+    sale->BoxOfficeName = "Box Office";
+    kinds.push_back(std::move(sale));
+    auto store = std::make_unique<StoreMission>();
+    store->StorePath = "Store 1";
+    kinds.push_back(std::move(store));
+    auto supply = std::make_unique<StorangeMission>();
+    supply->Path = "Car Wash";
+    kinds.push_back(std::move(supply));
+    auto points = std::make_unique<UnlockPointsMission>();
+    points->UnlockPointInfos = {{.Key = "Space 1.2", .TargetLevel = 1}};
+    kinds.push_back(std::move(points));
+    for (std::unique_ptr<WorldMissionType>& kind : kinds) {
+        WorldMissionType& mission = StartOne(std::move(kind));
+        SCOPED_TRACE(mission.KindName());
+        ASSERT_TRUE(mission.Missing().empty()) << mission.Missing();
+        world.Step(2);
+        engine::testing::AllocationCounter::Start();
+        for (int frame = 0; frame < 60; ++frame) {
+            mission.OnUpdate();
+            EXPECT_FALSE(mission.IsCompleted());
+        }
+        EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0);
+    }
 }
 
 }  // namespace
