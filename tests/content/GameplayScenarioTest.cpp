@@ -324,7 +324,10 @@ TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutA
         EXPECT_FALSE(point->IsProcessing()) << "no show: " << place->Name();
     }
     EXPECT_TRUE(area->GetComponent<game::CinemaArea>()->IsAvailable()) << "a car has a space";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    // Only the first mission's camera flight holds the avatar.
+    const game::WorldMissionType* mission = game::WorldMissionController::Instance()->CurrentMission();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(game::CharacterController::Instance()->IsMoveDisabled(), mission->IsFocusing());
 }
 
 TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
