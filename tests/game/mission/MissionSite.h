@@ -41,6 +41,7 @@ protected:
         return saved;
     }
 
+    // Once per test: a second load would find the record the first scene wrote as it unloaded.
     void Load(const WorldData& saved = SavedWorld()) {
         corelib::SaveStore::Write(content::GameScene::kWorldDataKey, saved.ToJson());
         content::SceneCatalog::RegisterAll();

@@ -8,6 +8,8 @@
 
 #include "corelib/save/SaveSchedule.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/Application.h"
 #include "game/camera/GameCamera.h"
 #include "game/data/ItemStackGridData.h"
 #include "game/data/WorldDataController.h"
@@ -110,6 +112,34 @@ TEST_F(WorldMissionControllerTest, TheChainResumesAfterARestartWithTheStoredMiss
     space = dynamic_cast<UnlockPoint*>(WorldController::Instance()->GetUnlockPoint("Space 1.2"));
     ASSERT_NE(space, nullptr);
     EXPECT_EQ(ArrowTarget(), &space->GetNode()) << "the mission started again with its arrow";
+}
+
+// The start index for trying out a later mission is honoured in development mode only, and
+// only for a game that has not begun the chain.
+TEST_F(WorldMissionControllerTest, TheStartLevelAppliesInDevelopmentModeToAStoredZeroOnly) {
+    struct Case {
+        bool development;
+        int stored;
+        int wantIndex;
+    };
+    const bool wasDevelopment = engine::Application::IsDevelopmentMode();
+    Load();
+    for (const Case& c : {Case{true, 0, 2}, Case{false, 0, 0}, Case{true, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.development << " " << c.stored);
+        engine::Application::SetDevelopmentMode(c.development);
+        auto& chain = engine::SceneObject::Create("Tryout Chain")
+                          .AddComponent<WorldMissionController>();
+        chain.StartLevel = 2;
+        for (int i = 0; i < 3; ++i)
+            chain.missions.push_back(Collect("Start Money"));
+        chain.CurrentData().MissionIndex = c.stored;
+        world.Step();
+        EXPECT_EQ(Index(), c.wantIndex);
+        EXPECT_EQ(chain.CurrentMission(), chain.missions[static_cast<size_t>(c.wantIndex)].get());
+        engine::Application::SetDevelopmentMode(wasDevelopment);
+        engine::SceneObject::Destroy(&chain.Object());
+        world.Step();
+    }
 }
 
 TEST_F(WorldMissionControllerTest, AStoredIndexBeyondTheChainIsHeldAtItsEnd) {
