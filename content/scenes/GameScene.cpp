@@ -9,6 +9,7 @@
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/CustomerRoadBuilder.h"
 #include "content/wiring/GameplayBuilder.h"
+#include "content/wiring/MissionBuilder.h"
 #include "content/wiring/SoundBank.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
@@ -110,6 +111,7 @@ void BuildGameController(corelib::SceneObjectPool& itemPool) {
     auto& controller =
         object.AddComponent<game::GameController>(object.AddComponent<game::ItemPieces>());
     controller.itemPool = &itemPool;
+    controller.arrow3DPrefab = MissionBuilder::ArrowTemplate();
 }
 
 void BuildWorld(const Balance& balance, engine::SceneObject* exit) {
@@ -139,6 +141,7 @@ void GameScene::Build(engine::Scene& scene) {
     HudBuilder::Build();
     GameplayBuilder::Build(balance, places);
     CustomerRoadBuilder::Build(places);
+    MissionBuilder::Build(balance, places);
     SizeItemPools(scene, itemPool);
     SoundBank::AddMusic();
 }

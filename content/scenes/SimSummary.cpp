@@ -8,6 +8,7 @@
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
+#include "game/mission/WorldMissionController.h"
 
 namespace content {
 
@@ -24,6 +25,13 @@ nlohmann::ordered_json SimSummary::Collect(double secondsRun) {
         summary["level"] = std::int64_t{data.LevelData.CurrentLevelIndex()} + 1;
         summary["stars"] = data.LevelData.CurrentStars();
         summary["missionIndex"] = data.MissionData.MissionIndex;
+    }
+    summary["missionsCompleted"] = nullptr;
+    summary["currentMission"] = nullptr;
+    if (const game::WorldMissionController* chain = game::WorldMissionController::Instance()) {
+        summary["missionsCompleted"] = chain->CompletedThisRun();
+        if (const game::WorldMissionType* mission = chain->CurrentMission())
+            summary["currentMission"] = mission->KindName();
     }
     if (const game::GameDataController* player = game::GameDataController::Instance()) {
         const game::ItemData* money = player->Data().BagData.FindItem(game::ItemType::kMoney);

@@ -198,6 +198,97 @@ bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* e
            ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error);
 }
 
+// A float member of at least 0 into *out when present.
+bool ReadDelay(const engine::JsonValue& row, std::string_view member, const std::string& where,
+               float* out, std::string* error) {
+    const engine::JsonValue* value = engine::Json::Find(row, member);
+    if (!value)
+        return true;
+    if (!value->is_number() || value->get<float>() < 0.0f) {
+        *error = where + "." + std::string(member) + " must be a number of at least 0";
+        return false;
+    }
+    *out = value->get<float>();
+    return true;
+}
+
+bool ReadMissionPoints(const engine::JsonValue& row, const std::string& where,
+                       Balance::Mission& mission, std::string* error) {
+    const engine::JsonValue* points = engine::Json::Find(row, "UnlockPointInfos");
+    if (!points || !points->is_array() || points->empty()) {
+        *error = where + ".UnlockPointInfos must be a non-empty list of points";
+        return false;
+    }
+    for (size_t i = 0; i < points->size(); ++i) {
+        const engine::JsonValue& info = (*points)[i];
+        const std::string at = where + ".UnlockPointInfos[" + std::to_string(i) + "]";
+        Balance::Mission::Point point;
+        point.Key = info.is_object() ? engine::Json::GetString(info, "Key", "") : "";
+        if (point.Key.empty()) {
+            *error = at + ".Key must name an unlock point";
+            return false;
+        }
+        if (!ReadInt(info, "TargetLevel", at + ".TargetLevel", 1, &point.TargetLevel, error))
+            return false;
+        mission.UnlockPointInfos.push_back(std::move(point));
+    }
+    return true;
+}
+
+// The text field a kind needs into mission; false with *error when it is empty.
+bool ReadMissionTarget(const engine::JsonValue& row, const std::string& where,
+                       const Balance::MissionKind& kind, Balance::Mission& mission,
+                       std::string* error) {
+    std::string& target = mission.*kind.Field;
+    target = engine::Json::GetString(row, kind.FieldName, "");
+    if (target.empty()) {
+        *error = where + "." + kind.FieldName + " must be a non-empty text";
+        return false;
+    }
+    return true;
+}
+
+bool ReadMission(const engine::JsonValue& row, const std::string& where, Balance::Mission& mission,
+                 std::string* error) {
+    mission.Kind = row.is_object() ? engine::Json::GetString(row, "Kind", "") : "";
+    const Balance::MissionKind* kind = nullptr;
+    for (const Balance::MissionKind& known : Balance::kMissionKinds) {
+        if (mission.Kind == known.Kind)
+            kind = &known;
+    }
+    if (!kind) {
+        *error = where + ".Kind must name a mission kind";
+        return false;
+    }
+    mission.EnableFocus = engine::Json::GetBool(row, "EnableFocus", true);
+    mission.EnableArrow3D = engine::Json::GetBool(row, "EnableArrow3D", true);
+    if (!ReadDelay(row, "StartFocusDelay", where, &mission.StartFocusDelay, error) ||
+        !ReadDelay(row, "SpaceFocusDelay", where, &mission.SpaceFocusDelay, error)) {
+        return false;
+    }
+    if (kind->Field)
+        return ReadMissionTarget(row, where, *kind, mission, error);
+    return mission.Kind != "UnlockPointsMission" || ReadMissionPoints(row, where, mission, error);
+}
+
+// The optional "Missions" list.
+bool ReadMissions(const engine::JsonValue& json, Balance& balance, std::string* error) {
+    const engine::JsonValue* rows = engine::Json::Find(json, "Missions");
+    if (!rows)
+        return true;
+    if (!rows->is_array()) {
+        *error = "Missions must be a list of missions";
+        return false;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        Balance::Mission mission;
+        if (!ReadMission((*rows)[i], "Missions[" + std::to_string(i) + "]", mission, error))
+            return false;
+        balance.Missions.push_back(std::move(mission));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Balance> Balance::Parse(std::string_view text, std::string* error) {
@@ -209,7 +300,7 @@ std::optional<Balance> Balance::Parse(std::string_view text, std::string* error)
         ReadInt(*json, "StartMoney", "StartMoney", 0, &balance.StartMoney, &reason) &&
         ReadInt(*json, "ItemPoolSize", "ItemPoolSize", 0, &balance.ItemPoolSize, &reason) &&
         ReadItemKinds(*json, balance, &reason) && ReadLevels(*json, balance, &reason) &&
-        ReadUnlocks(*json, balance, &reason);
+        ReadUnlocks(*json, balance, &reason) && ReadMissions(*json, balance, &reason);
     if (ok)
         return balance;
     if (error)

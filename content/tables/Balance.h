@@ -44,18 +44,57 @@ public:
     std::int32_t StartGridMoney = 0;
     std::int32_t StartGridPieces = 0;
     // The levels of the parking spaces of Cinema Area 1 behind unlock points, from space 1.2 on;
-    // each is switched on when the one before it is built.
+    // the mission chain switches each on.
     std::vector<game::UnlockPointLevelInfo> SpaceLevels;
     std::vector<Building> Buildings;
     // The avatar's speed and carrying capacity per upgrade level, level 0 first.
     std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
     std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
 
+    // One task of the mission chain: the "Missions" list, in chain order. Kind is the mission's
+    // class name; each kind reads only its own fields (the grid's Key, BoxOfficeName, Path,
+    // StorePath, or EnableArrow3D and UnlockPointInfos).
+    struct Mission {
+        struct Point {
+            std::string Key;
+            std::int32_t TargetLevel = 1;
+        };
+        std::string Kind;
+        bool EnableFocus = true;
+        float StartFocusDelay = 0.0f;
+        float SpaceFocusDelay = 1.0f;
+        std::string Key;
+        std::string BoxOfficeName;
+        std::string Path;
+        std::string StorePath;
+        bool EnableArrow3D = true;
+        std::vector<Point> UnlockPointInfos;
+    };
+    // Without the list the game has no missions.
+    std::vector<Mission> Missions;
+
+    // The mission kinds the "Missions" list may name, with the text field each one needs (none
+    // for ClearCarAreaMission; UnlockPointsMission needs a non-empty UnlockPointInfos instead).
+    struct MissionKind {
+        const char* Kind;
+        const char* FieldName;
+        std::string Mission::*Field;
+    };
+    static constexpr MissionKind kMissionKinds[] = {
+        {"ClearCarAreaMission", nullptr, nullptr},
+        {"CollectItemGridMission", "Key", &Mission::Key},
+        {"SellTicketMission", "BoxOfficeName", &Mission::BoxOfficeName},
+        {"StorangeMission", "Path", &Mission::Path},
+        {"StoreMission", "StorePath", &Mission::StorePath},
+        {"UnlockPointsMission", nullptr, nullptr},
+    };
+
     // The tables in text; empty with *error set to one line when the text is not a sound
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
     // a negative amount, a reward of an unknown kind,
     // an unlock level with a negative star award or a required level below 1, an upgrade
-    // table that is empty or whose value falls).
+    // table that is empty or whose value falls, a mission of an unknown kind or without the
+    // field its kind needs, a negative focus delay, a target level below 1).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

@@ -133,18 +133,15 @@ void BuildStartingPlaces(engine::Node& world, const SitePlaces::CinemaArea& area
 }
 
 void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::CinemaArea& area) {
-    // Each space's show switches on the point of the next one.
-    game::UnlockableObject* previous = nullptr;
     for (size_t i = 0; i < balance.SpaceLevels.size(); ++i) {
         // Space 1 is built in a new game; the table starts at space 2.
         if (i + 1 >= area.Spaces.size())
             break;
         SceneObject& space = *area.Spaces[i + 1].Root;
+        // The mission chain switches each space's point on.
         game::UnlockPoint& point = AddPoint(world, space.Name(), space.GetNode().Position(),
-                                            {balance.SpaceLevels[i]}, !previous);
-        if (previous)
-            previous->OnUnlockEvent.Add([&point] { point.SetActive(); });
-        previous = &MakeUnlockable(space, point);
+                                            {balance.SpaceLevels[i]}, false);
+        MakeUnlockable(space, point);
     }
 }
 
@@ -155,8 +152,9 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
             continue;
         const engine::Node& node = place->GetNode();
         const Vec3 pad = node.TransformPoint(Vec3(building.Pad.x, 0.0f, building.Pad.y));
+        // The mission chain switches the point on, level by level.
         game::UnlockPoint& point =
-            AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, true);
+            AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, false);
         MakeUnlockable(*place, point);
         place->AddComponent<engine::NavObstacle>(
             engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));

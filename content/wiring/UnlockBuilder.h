@@ -6,9 +6,9 @@
 //   built from the start; the points stay hidden.
 // - unlock points under "World" (the world controller registers and starts them), each on its
 //   own pay pad with its price, level and progress bar on a board lying beside it:
-//   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, the
-//   first switched on in a new game and each next one switched on when the one before is built;
-//   and one per building ("Store 1", "Car Wash"), on at start, its pad where the table puts it.
+//   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, and one
+//   per building ("Store 1", "Car Wash"), its pad where the table puts it; all off at start:
+//   the mission chain switches each on for its next level (MissionBuilder).
 //   Each builds the unlockable object made on its place, which hides the place until paid.
 // - the two upgrade pads at the "Upgrade Board" (speed left, capacity right), each buying the
 //   next level of its value when the avatar steps on it, with its value and price shown above.

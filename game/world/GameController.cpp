@@ -15,6 +15,7 @@
 #include "game/data/WorldDataController.h"
 #include "game/data/WorldLeveData.h"
 #include "game/world/Arrow3D.h"
+#include "game/world/IMissionFocus.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
 
@@ -150,7 +151,11 @@ void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
     level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
     level.SetCurrentStars(AddStars(level.CurrentStars(), -std::int64_t{requirement}));
     // The level bar is redrawn and the level-up window opens here (levelDisplay->
-    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()).
+    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()). Until the window exists it
+    // counts as closed at once, as its Close would count it, so that what waits for open
+    // level-up windows (the unlock-points mission) does not wait for ever.
+    if (hasLevelUp > 0)
+        --hasLevelUp;
     engine::Haptics::Success();
 }
 
@@ -169,8 +174,8 @@ void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
 }
 
 void GameController::FocusCurrentMission() {
-    // Asks the mission controller's current mission to Focus() once missions exist; until then
-    // there is never a current mission.
+    if (missionFocus)
+        missionFocus->FocusCurrentMission();
 }
 
 void GameController::AddPozitiveAnimatedInfoText(std::string_view /*text*/) {

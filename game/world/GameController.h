@@ -37,6 +37,7 @@ namespace game {
 
 class Arrow3D;
 class IItemReceiver;
+class IMissionFocus;
 class ItemObject;
 class WorldLeveData;
 
@@ -104,7 +105,12 @@ public:
     void AddStarsForDisplays(std::int32_t count);
 
     // Points the camera at the current mission's goal; for scene events such as a HUD button.
+    // Nothing while no mission chain is registered.
     void FocusCurrentMission();
+    // The mission chain that FocusCurrentMission reaches (null: none). The chain's controller
+    // registers itself when created and clears the entry when destroyed.
+    static void SetMissionFocus(IMissionFocus* focus) { missionFocus = focus; }
+    static IMissionFocus* MissionFocus() { return missionFocus; }
     void AddPozitiveAnimatedInfoText(std::string_view text);
     void AddNegativeAnimatedInfoText(std::string_view text);
 
@@ -135,6 +141,7 @@ private:
     static constexpr std::int32_t kNoTableRequirement = std::numeric_limits<std::int32_t>::max();
 
     static inline GameController* instance = nullptr;
+    static inline IMissionFocus* missionFocus = nullptr;
 
     ItemPieces& pieces;
     int hasLevelUp = 0;

@@ -39,6 +39,9 @@ TEST_F(CommandLineTest, SimRunsTheAskedSecondsAndReportsJson) {
     const std::string last = result.out.substr(result.out.rfind('{'));
     const auto summary = nlohmann::json::parse(last);
     EXPECT_DOUBLE_EQ(summary.at("seconds").get<double>(), 3.0);
+    // A new game nobody plays stays at its first mission.
+    EXPECT_EQ(summary.at("missionsCompleted"), 0);
+    EXPECT_EQ(summary.at("currentMission"), "ClearCarAreaMission");
 }
 
 TEST_F(CommandLineTest, PrefsDumpIsOneJsonObject) {

@@ -18,6 +18,11 @@ TEST(BalanceTest, TheEmbeddedFileIsSoundAndHoldsTheFirstDraftNumbers) {
     EXPECT_EQ(balance->Levels[0].RewardType, "money");
     EXPECT_EQ(balance->Levels[0].RewardCount, 30);
     EXPECT_GT(balance->ItemPoolSize, 0);
+    // The mission chain opens with the first space, the first sale and its money.
+    ASSERT_GE(balance->Missions.size(), 3u);
+    EXPECT_EQ(balance->Missions[0].Kind, "ClearCarAreaMission");
+    EXPECT_EQ(balance->Missions[1].BoxOfficeName, "Box Office");
+    EXPECT_EQ(balance->Missions[2].Key, "Box Office Money");
     // The catalogue is built from it: "money" first, every reward a known kind.
     EXPECT_NE(ItemCatalog::Current().Get("money"), nullptr);
     for (const Balance::Level& level : Balance::Current().Levels) {
@@ -46,6 +51,17 @@ TEST(BalanceTest, BrokenFilesAreRefusedWithALineThatSaysWhere) {
          "Levels[0].RewardType"},
         {head + R"("Levels":[{"RequirementStar":5,"RewardType":"money","RewardCount":"1"}]})",
          "Levels[0].RewardCount"},
+        {head + levels + R"(,"Missions":[{"Kind":"FlyMission"}]})", "Missions[0].Kind"},
+        {head + levels + R"(,"Missions":[{"Kind":"StoreMission","StorePath":""}]})",
+         "Missions[0].StorePath"},
+        {head + levels + R"(,"Missions":[{"Kind":"UnlockPointsMission","UnlockPointInfos":[]}]})",
+         "Missions[0].UnlockPointInfos"},
+        {head + levels +
+             R"(,"Missions":[{"Kind":"UnlockPointsMission",)"
+             R"("UnlockPointInfos":[{"Key":"Store 1","TargetLevel":0}]}]})",
+         "Missions[0].UnlockPointInfos[0].TargetLevel"},
+        {head + levels + R"(,"Missions":[{"Kind":"ClearCarAreaMission","SpaceFocusDelay":-1}]})",
+         "Missions[0].SpaceFocusDelay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -17,6 +17,7 @@
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
+#include "game/cinema/ClearableArea.h"
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemType.h"
@@ -96,6 +97,8 @@ TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccoun
     const std::int64_t bagBefore =
         game::GameDataController::Instance()->Data().BagData.FindItem("money")->ItemCount();
     const std::int64_t gridsBefore = MoneyOnCarGrids();
+    // A new game's first mission litters the first space; it is cleared as the avatar would.
+    game::CinemaArea::GetCinemaArea("Cinema Area 1")->CarAreas.front()->ClearableArea->Clear();
 
     RunFillingTicketPoint(60.0);
 

@@ -1,5 +1,7 @@
 // The start-up scene and the scene "Game" as the app runs them: headless, from build index 0.
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
+#include "game/mission/WorldMissionController.h"
+#include "game/unlock/UnlockPoint.h"
 #include "game/world/GameController.h"
 #include "game/world/InitSceneController.h"
 #include "game/world/WorldController.h"
@@ -80,6 +84,29 @@ TEST_F(GameScenesTest, GameHoldsTheManagersFedFromTheBalanceFile) {
     ASSERT_NE(pool, nullptr);
     for (const std::string& kind : balance.ItemKinds) {
         EXPECT_NE(pool->GetPool(kind), nullptr) << kind;
+    }
+}
+
+// Each point hides after a paid level until it is switched on again, so the chain must step
+// every payable point of the site through each of its levels, one mission at a time, in order.
+TEST_F(GameScenesTest, TheMissionChainStepsEveryPayablePointThroughEachOfItsLevels) {
+    world.Run(1.5);
+    const game::WorldMissionController* chain = game::WorldMissionController::Instance();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->missions.size(), Balance::Current().Missions.size());
+    std::map<std::string, std::vector<int>> targets;
+    for (const Balance::Mission& mission : Balance::Current().Missions) {
+        for (const Balance::Mission::Point& point : mission.UnlockPointInfos)
+            targets[point.Key].push_back(point.TargetLevel);
+    }
+    for (const game::IWorldUnlockPoint* registered : game::WorldController::Instance()->UnlockPoints()) {
+        const auto& point = dynamic_cast<const game::UnlockPoint&>(*registered);
+        std::vector<int> levels;
+        for (size_t level = 0; level < point.Levels.size(); ++level) {
+            if (point.Levels[level].RequiredPrice > 0)
+                levels.push_back(static_cast<int>(level) + 1);
+        }
+        EXPECT_EQ(targets[point.Key], levels) << point.Key;
     }
 }
 

@@ -4,7 +4,8 @@
 // visit: it sells the ticket standing on the box office's pad, clears the litter the car
 // leaves and collects what the car paid, with every unit of money accounted for all along; and
 // a game killed after a minute of such play, with no closing save, restarts with what the
-// player paid for and the bag of its last few seconds.
+// player paid for and the bag of its last few seconds; and a new player follows the first
+// missions of the chain, the arrow moving on to each next goal.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,7 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/VerticalItemStack.h"
+#include "game/mission/WorldMissionController.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
@@ -56,6 +58,7 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
+#include "game/world/Arrow3D.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "testkit/ScopedSqliteStore.h"
@@ -87,6 +90,22 @@ protected:
         ASSERT_NE(game::CharacterController::Instance(), nullptr);
         ASSERT_NE(game::GameController::Instance()->MovementJoystick, nullptr);
     }
+
+    // A saved world of a game in the middle of the mission chain (the starting places built),
+    // at `missionIndex`; at the chain's length no mission runs.
+    static void SaveAtMission(std::size_t missionIndex) {
+        corelib::SaveStore::Write(GameScene::kWorldDataKey, AtMission(missionIndex).ToJson());
+    }
+    static game::WorldData AtMission(std::size_t missionIndex) {
+        game::WorldData saved;
+        for (const char* built : {"Cinema Area 1", "Space 1.1"})
+            saved.GetUnlockPointData(built).LevelIndex = 1;
+        saved.MissionData.MissionIndex = static_cast<std::int32_t>(missionIndex);
+        return saved;
+    }
+    static std::size_t ChainLength() { return Balance::Current().Missions.size(); }
+    // Where the chain switches on the first space's point (and the mission after it).
+    static constexpr std::size_t kFirstSpaceMission = 3;
 
     static bool IsGameLoaded() {
         const engine::Scene* scene = engine::SceneManager::ActiveScene();
@@ -196,13 +215,14 @@ protected:
         std::int32_t highestMoney = -1;
     };
 
-    // The killed process's play, on the real store in dataDir, through the stick only: picks up
-    // the start money and pays the first space, sells tickets at the box office until 40 s,
+    // The killed process's play, on the real store in dataDir, through the stick only: from a
+    // save where the chain asks for the first space, picks up the start money and pays it, sells tickets at the box office until 40 s,
     // collects the cars' money from the office's pile, sells again until 58 s and stands on the
     // pile for its last second. Returns what it saw, or the step that failed. Used in a forked
     // process, so it uses no test assertions.
     std::string PlayOnTheRealStore(const std::string& dataDir, LastSeen& seen) {
         engine::testing::ScopedSqliteStore store(dataDir);
+        SaveAtMission(kFirstSpaceMission);
         SceneCatalog::RegisterAll();
         engine::SceneManager::LoadScene(0);
         if (!RunUntil([] { return IsGameLoaded(); }, 3.0))
@@ -257,6 +277,7 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
     const Balance& balance = Balance::Current();
     ASSERT_GT(balance.StartGridMoney, 0);
     ASSERT_FALSE(balance.SpaceLevels.empty());
+    SaveAtMission(kFirstSpaceMission);
     LoadGame();
     const std::int32_t before = Money();
     EXPECT_TRUE(engine::NavGrid::Instance().IsWalkable(AvatarPosition())) << "starts on the lot";
@@ -267,8 +288,8 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
 
     game::UnlockPoint* space = Point(kFirstSpace);
     ASSERT_NE(space, nullptr);
-    ASSERT_TRUE(space->IsActive()) << "the first space is for sale in a new game";
-    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "the next waits for it";
+    ASSERT_TRUE(space->IsActive()) << "the chain's mission puts the first space for sale";
+    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "the next waits for its mission";
     const std::int32_t price = balance.SpaceLevels[0].RequiredPrice;
     ASSERT_LE(price, Money());
 
@@ -279,8 +300,12 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
 
     ASSERT_TRUE(RunUntil([&] { return !space->IsProcessing(); }, 10.0)) << "the show ends";
     EXPECT_FALSE(space->IsActive());
-    EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the built space opens the next";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    EXPECT_FALSE(Point("Space 1.3")->IsActive()) << "a built space opens no other";
+    ASSERT_TRUE(RunUntil([&] { return Point("Store 1")->IsActive(); }, 10.0))
+        << "the next mission puts Store 1 for sale";
+    EXPECT_TRUE(RunUntil([] { return !game::CharacterController::Instance()->IsMoveDisabled(); },
+                         20.0))
+        << "the avatar moves again after the next mission's camera flight";
 }
 
 TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutAShow) {
@@ -299,7 +324,10 @@ TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutA
         EXPECT_FALSE(point->IsProcessing()) << "no show: " << place->Name();
     }
     EXPECT_TRUE(area->GetComponent<game::CinemaArea>()->IsAvailable()) << "a car has a space";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    // Only the first mission's camera flight holds the avatar.
+    const game::WorldMissionType* mission = game::WorldMissionController::Instance()->CurrentMission();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(game::CharacterController::Instance()->IsMoveDisabled(), mission->IsFocusing());
 }
 
 TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
@@ -314,7 +342,10 @@ TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
     }
     EXPECT_EQ(game::WorldDataController::Instance()->Data().LevelData.Stars, 0)
         << "a free start earns no stars";
-    EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+    // The chain's first missions found no cinema area yet and were skipped; the one that
+    // starts flies the camera over its point.
+    EXPECT_TRUE(RunUntil([] { return !game::CharacterController::Instance()->IsMoveDisabled(); },
+                         20.0));
 }
 
 TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
@@ -342,6 +373,8 @@ TEST_F(GameplayScenarioTest, TheRoadsStationsHaveTheAvatarsPads) {
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsKept) {
+    // Past the mission chain, which would litter the space and hold the avatar meanwhile.
+    SaveAtMission(ChainLength());
     LoadGame();
     engine::SceneObject* sell = Part("Box Office", "Sell Point");
     engine::SceneObject* spaceObject = Part("Cinema Area 1", "Spaces/Space 1.1");
@@ -399,9 +432,8 @@ TEST_F(GameplayScenarioTest, TheAvatarServesACarsWholeVisitAndEveryUnitItPaidIsK
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrdered) {
-    game::WorldData saved;
-    for (const char* built : {"Cinema Area 1", "Space 1.1", "Store 1"})
-        saved.GetUnlockPointData(built).LevelIndex = 1;
+    game::WorldData saved = AtMission(ChainLength());
+    saved.GetUnlockPointData("Store 1").LevelIndex = 1;
     saved.GetIntValueData("Store 1").Value = 6;
     corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
     LoadGame();
@@ -533,9 +565,56 @@ TEST_F(GameplayScenarioTest, AKilledGameRestartsWithThePaidSpaceAndTheBagOfItsLa
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->IsUnlock()) << "the paid space is built";
     EXPECT_FALSE(space->IsActive()) << "and not for sale again";
-    EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the next space is for sale";
+    EXPECT_EQ(game::WorldDataController::Instance()->Data().MissionData.MissionIndex,
+              kFirstSpaceMission + 1)
+        << "the chain resumes after the paid space's mission";
+    EXPECT_TRUE(Point("Store 1")->IsActive()) << "whose next mission puts Store 1 for sale";
     EXPECT_GE(Money(), seen.lowestMoney) << "the killed game had " << seen.money;
     EXPECT_LE(Money(), seen.highestMoney) << "the killed game had " << seen.money;
+}
+
+TEST_F(GameplayScenarioTest, ANewPlayerFollowsTheFirstMissionsAndTheArrowLeadsOnEachTime) {
+    LoadGame();
+    const auto missionIndex = [] {
+        return game::WorldDataController::Instance()->Data().MissionData.MissionIndex;
+    };
+    const auto arrowTarget = []() -> engine::Node* {
+        std::vector<game::Arrow3D*> arrows;
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+            root->Object().GetComponentsInChildren(arrows);
+        return arrows.size() == 1 ? arrows.front()->Target() : nullptr;
+    };
+    game::ClearableArea& litter = *Part("Cinema Area 1", "Spaces/Space 1.1")
+                                       ->GetComponent<game::CarArea>()
+                                       ->ClearableArea;
+    engine::SceneObject* sell = Part("Box Office", "Sell Point");
+    game::ItemStackGrid& officePile = *game::ItemStackGrid::GetItemStackGrid("Box Office Money");
+    const RoadStats& stats = *RoadStats::Instance();
+    ASSERT_NE(sell, nullptr);
+
+    // 1: clear the first space, which the mission littered.
+    ASSERT_EQ(missionIndex(), 0);
+    EXPECT_TRUE(litter.IsDirty());
+    EXPECT_EQ(arrowTarget(), &litter.GetNode());
+    ASSERT_TRUE(WalkTo(litter.TimeProggressPoint()->GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 1; }, 20.0)) << "standing clears it";
+    EXPECT_EQ(arrowTarget(), &sell->GetNode()) << "on to the ticket pad";
+
+    // 2: sell the first ticket; the camera follows the car through its short film.
+    ASSERT_TRUE(WalkTo(sell->GetNode().Position(), 30.0));
+    ASSERT_TRUE(RunUntil([&] { return stats.Totals().ticketsSold == 1; }, 60.0));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 2; }, 60.0)) << "the film ends";
+    EXPECT_EQ(arrowTarget(), &officePile.GetNode()) << "on to the office's money";
+    EXPECT_GT(officePile.Data().ItemCount, 0) << "the ticket's money lies there";
+
+    // 3: collect the office's money.
+    ASSERT_TRUE(WalkTo(officePile.GetNode().Position(), 30.0));
+    ASSERT_TRUE(RunUntil([&] { return missionIndex() == 3; }, 20.0));
+    game::UnlockPoint* space = Point(kFirstSpace);
+    ASSERT_NE(space, nullptr);
+    EXPECT_TRUE(space->IsActive()) << "the next mission puts the first space for sale";
+    EXPECT_EQ(arrowTarget(), &space->GetNode()) << "and the arrow hovers over it";
+    EXPECT_EQ(game::WorldMissionController::Instance()->CompletedThisRun(), 3);
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {

@@ -43,10 +43,17 @@ Vec2 Ground(const Vec3& world) {
 }
 
 // The node at "Root/Child/..." in the active scene, or null.
+// A place at `path` from the scene's roots; in the scene "Game" the stations stand below
+// "World", where the missions find them.
 engine::Node* FindPlace(std::string_view path) {
     const size_t slash = path.find('/');
-    engine::SceneObject* root =
-        engine::SceneManager::ActiveScene()->FindRoot(path.substr(0, slash));
+    const engine::Scene& scene = *engine::SceneManager::ActiveScene();
+    engine::SceneObject* root = scene.FindRoot(path.substr(0, slash));
+    if (!root) {
+        engine::SceneObject* world = scene.FindRoot("World");
+        engine::Node* below = world ? world->GetNode().Find(path.substr(0, slash)) : nullptr;
+        root = below ? &below->Object() : nullptr;
+    }
     if (!root)
         return nullptr;
     return slash == std::string_view::npos ? &root->GetNode()
