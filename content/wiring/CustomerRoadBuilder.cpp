@@ -68,10 +68,11 @@ constexpr std::int32_t kGridLayers = 5;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 // Cleaning pads are told apart from the ticket pad at a glance.
 const engine::Vec4 kCleanColor{0.3f, 0.85f, 0.95f, 1.0f};
-// The box office's sign: high over the booth, clear of the cars' roofs, facing the camera.
-const Vec3 kSignPosition{0.0f, 4.6f, 0.0f};
-const engine::Vec2 kSignSize{620.0f, 90.0f};
-constexpr int kSignFont = 40;
+// The box office's sign: over the plaza side of the booth (the booth stands at the
+// site's west edge, so the sign leans into the view), clear of the cars' roofs.
+const Vec3 kSignOffset{2.5f, 3.6f, -2.5f};
+const engine::Vec2 kSignSize{500.0f, 100.0f};
+constexpr int kSignFont = 30;
 const engine::Vec4 kSignBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
@@ -109,7 +110,7 @@ void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFil
 // Says over the booth why the line does not move, when it does not.
 void AddLineSign(game::CarBoxOffice& office) {
     SceneObject& sign = SceneObject::Create("Line Sign", &office.GetNode());
-    sign.GetNode().SetLocalPosition(kSignPosition);
+    sign.GetNode().SetPosition(office.GetNode().Position() + kSignOffset);
     sign.AddComponent<game::LookToCamera>();
     SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
     board.GetNode().SetLocalScale(Vec3(0.01f));

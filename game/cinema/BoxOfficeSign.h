@@ -25,7 +25,7 @@ public:
     // How long a head car waits for a space before the sign explains it: long enough that
     // the ordinary search between two cars never flashes it.
     static constexpr float kShowDelay = 1.5f;
-    static constexpr const char* kCleanSpaceText = "Clean up the litter to let cars in!";
+    static constexpr const char* kCleanSpaceText = "Clean the litter to let cars in!";
     static constexpr const char* kLotFullText = "Every space is taken: build more!";
 
     // Scene data: the box office read, the board shown while there is a message, its text.
