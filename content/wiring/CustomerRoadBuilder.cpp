@@ -33,7 +33,7 @@
 #include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
 #include "game/car/CarSpawner.h"
-#include "game/cinema/BoxOfficeSign.h"
+#include "game/cinema/BoxOfficeNotice.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
@@ -43,7 +43,6 @@
 #include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/markers/AreaMarker.h"
-#include "game/markers/LookToCamera.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
@@ -68,12 +67,12 @@ constexpr std::int32_t kGridLayers = 5;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 // Cleaning pads are told apart from the ticket pad at a glance.
 const engine::Vec4 kCleanColor{0.3f, 0.85f, 0.95f, 1.0f};
-// The box office's sign: over the plaza side of the booth (the booth stands at the
-// site's west edge, so the sign leans into the view), clear of the cars' roofs.
-const Vec3 kSignOffset{2.5f, 3.6f, -2.5f};
-const engine::Vec2 kSignSize{500.0f, 100.0f};
-constexpr int kSignFont = 30;
-const engine::Vec4 kSignBackColor{0.1f, 0.05f, 0.15f, 0.8f};
+// The box office's notice: on a screen canvas of its own, under the HUD's counters (reference
+// units of the 1080 x 1920 layout).
+constexpr float kNoticeTop = 220.0f;
+const engine::Vec2 kNoticeSize{900.0f, 100.0f};
+constexpr int kNoticeFont = 46;
+const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
 const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
@@ -107,20 +106,23 @@ void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFil
     point.ProggressTransform = &PadKit::MakePad(point.Object(), PadKit::kFillPad, look).GetNode();
 }
 
-// Says over the booth why the line does not move, when it does not.
-void AddLineSign(game::CarBoxOffice& office) {
-    SceneObject& sign = SceneObject::Create("Line Sign", &office.GetNode());
-    sign.GetNode().SetPosition(office.GetNode().Position() + kSignOffset);
-    sign.AddComponent<game::LookToCamera>();
-    SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
-    board.GetNode().SetLocalScale(Vec3(0.01f));
-    board.AddComponent<engine::RectNode>().SetSizeDelta(kSignSize);
-    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
-    board.AddComponent<engine::Image>().SetColor(kSignBackColor);
-    auto& display = sign.AddComponent<game::BoxOfficeSign>();
-    display.boxOffice = &office;
-    display.board = &board;
-    display.text = &PadKit::Label(board, "Text", "", kSignFont, 0.0f);
+// Tells the player why the line does not move, when it does not.
+void AddLineNotice(game::CarBoxOffice& office) {
+    SceneObject& canvas = SceneObject::Create("Line Notice");
+    canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
+    SceneObject& board = SceneObject::Create("Board", &canvas.GetNode());
+    auto& rect = board.AddComponent<engine::RectNode>();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta(kNoticeSize);
+    rect.SetAnchoredPosition({0.0f, -kNoticeTop});
+    auto& back = board.AddComponent<engine::Image>();
+    back.SetColor(kNoticeBackColor);
+    back.SetRaycastTarget(false);
+    auto& notice = office.Object().AddComponent<game::BoxOfficeNotice>();
+    notice.boxOffice = &office;
+    notice.board = &board;
+    notice.text = &PadKit::Label(board, "Text", "", kNoticeFont, 0.0f);
 }
 
 game::ItemStackGrid& AddMoneyGrid(const Tables& tables, SceneObject& object, std::string key) {
@@ -285,7 +287,7 @@ game::ObjectQueue* BuildBoxOffice(const Tables& tables, const SitePlaces::BoxOff
     office.TimeProggressPoint = &point;
     point.OnCompletedProggressEvent.Add([&office] { office.SellTicket(); });
     AddFillPad(point);
-    AddLineSign(office);
+    AddLineNotice(office);
     office.CarQueue = &AddLine(place.Line);
     return office.CarQueue;
 }

@@ -1,4 +1,4 @@
-#include "game/cinema/BoxOfficeSign.h"
+#include "game/cinema/BoxOfficeNotice.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -31,17 +31,17 @@ bool IsLitterInTheWay() {
 
 }  // namespace
 
-void BoxOfficeSign::OnStart() {
+void BoxOfficeNotice::OnStart() {
     Show(Message::None);
 }
 
-void BoxOfficeSign::OnFrame() {
+void BoxOfficeNotice::OnFrame() {
     const Message message = Current();
     if (message != shown)
         Show(message);
 }
 
-BoxOfficeSign::Message BoxOfficeSign::Current() {
+BoxOfficeNotice::Message BoxOfficeNotice::Current() {
     if (!boxOffice || boxOffice->CurrentState() != CarBoxOffice::State::FindCinema) {
         waiting.Stop();
         return Message::None;
@@ -53,7 +53,7 @@ BoxOfficeSign::Message BoxOfficeSign::Current() {
     return IsLitterInTheWay() ? Message::CleanSpace : Message::LotFull;
 }
 
-void BoxOfficeSign::Show(Message message) {
+void BoxOfficeNotice::Show(Message message) {
     shown = message;
     if (text && message != Message::None)
         text->SetText(message == Message::CleanSpace ? kCleanSpaceText : kLotFullText);

@@ -1,4 +1,4 @@
-#include "game/cinema/BoxOfficeSign.h"
+#include "game/cinema/BoxOfficeNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 namespace game {
 namespace {
 
-using Message = BoxOfficeSign::Message;
+using Message = BoxOfficeNotice::Message;
 
-class BoxOfficeSignTest : public testing::CarSiteTest {
+class BoxOfficeNoticeTest : public testing::CarSiteTest {
 protected:
-    BoxOfficeSign& Sign() const {
-        return *boxOffice->GetComponentInChildren<BoxOfficeSign>(true);
+    BoxOfficeNotice& Notice() const {
+        return *boxOffice->GetComponentInChildren<BoxOfficeNotice>(true);
     }
-    bool BoardShown() const { return Sign().board->ActiveInHierarchy(); }
+    bool BoardShown() const { return Notice().board->ActiveInHierarchy(); }
 
     // A stand-in car that has arrived at the head of the line.
     void CarAtHead() {
@@ -35,10 +35,10 @@ struct Blocked {
     const char* text;
 };
 
-class BoxOfficeSignBlockedTest : public BoxOfficeSignTest,
+class BoxOfficeNoticeBlockedTest : public BoxOfficeNoticeTest,
                                  public ::testing::WithParamInterface<Blocked> {};
 
-TEST_P(BoxOfficeSignBlockedTest, SaysWhyTheHeadCarWaitsOnceItHasWaitedAWhile) {
+TEST_P(BoxOfficeNoticeBlockedTest, SaysWhyTheHeadCarWaitsOnceItHasWaitedAWhile) {
     LoadSite();
     for (CarArea* space : spaces) {
         if (GetParam().dirty)
@@ -49,13 +49,13 @@ TEST_P(BoxOfficeSignBlockedTest, SaysWhyTheHeadCarWaitsOnceItHasWaitedAWhile) {
     CarAtHead();
     world.Run(0.5);
     EXPECT_EQ(boxOffice->CurrentState(), CarBoxOffice::State::FindCinema);
-    EXPECT_EQ(Sign().Shown(), Message::None) << "the ordinary search shows nothing";
+    EXPECT_EQ(Notice().Shown(), Message::None) << "the ordinary search shows nothing";
     EXPECT_FALSE(BoardShown());
 
-    world.Run(BoxOfficeSign::kShowDelay);
-    EXPECT_EQ(Sign().Shown(), GetParam().message);
+    world.Run(BoxOfficeNotice::kShowDelay);
+    EXPECT_EQ(Notice().Shown(), GetParam().message);
     EXPECT_TRUE(BoardShown());
-    EXPECT_EQ(Sign().text->GetText(), GetParam().text);
+    EXPECT_EQ(Notice().text->GetText(), GetParam().text);
 
     // A space comes free: the line moves and the sign goes.
     if (GetParam().dirty)
@@ -64,17 +64,17 @@ TEST_P(BoxOfficeSignBlockedTest, SaysWhyTheHeadCarWaitsOnceItHasWaitedAWhile) {
         spaces[0]->SetCar(nullptr);
     world.Run(0.5);
     EXPECT_EQ(boxOffice->CurrentState(), CarBoxOffice::State::WaitTimeProggress);
-    EXPECT_EQ(Sign().Shown(), Message::None);
+    EXPECT_EQ(Notice().Shown(), Message::None);
     EXPECT_FALSE(BoardShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reasons, BoxOfficeSignBlockedTest,
-    ::testing::Values(Blocked{"Litter", true, Message::CleanSpace, BoxOfficeSign::kCleanSpaceText},
-                      Blocked{"Full", false, Message::LotFull, BoxOfficeSign::kLotFullText}),
+    Reasons, BoxOfficeNoticeBlockedTest,
+    ::testing::Values(Blocked{"Litter", true, Message::CleanSpace, BoxOfficeNotice::kCleanSpaceText},
+                      Blocked{"Full", false, Message::LotFull, BoxOfficeNotice::kLotFullText}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoxOfficeSignTest, StaysHiddenWithoutACarOrWhileTheLineMoves) {
+TEST_F(BoxOfficeNoticeTest, StaysHiddenWithoutACarOrWhileTheLineMoves) {
     LoadSite();
     world.Run(5.0);
     EXPECT_FALSE(BoardShown()) << "no car in the line";

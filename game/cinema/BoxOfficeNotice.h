@@ -1,8 +1,9 @@
 #pragma once
-// A sign over a box office that says why its car line is not moving. A head car that has
+// A notice on the screen that says why a box office's car line is not moving. A head car that has
 // waited kShowDelay game seconds for a parking space shows the reason: litter lying on a built
 // space ("clean it"), or every built space taken by a car. It hides as soon as a space is found,
-// so a line that moves never shows it.
+// so a line that moves never shows it. It
+// sits on the screen rather than over the booth, so the player reads it wherever the avatar is.
 //
 // The message is worked out from the box office's state and the spaces each frame; the text and
 // the board change only when the message does.
@@ -18,7 +19,7 @@ namespace game {
 
 class CarBoxOffice;
 
-class BoxOfficeSign : public engine::Component {
+class BoxOfficeNotice : public engine::Component {
 public:
     enum class Message { None, CleanSpace, LotFull };
 
