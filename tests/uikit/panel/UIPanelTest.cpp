@@ -1,14 +1,17 @@
 #include "uikit/panel/UIPanel.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/DesktopWindow.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "testkit/TestWorld.h"
 #include "testkit/TriggerController.h"
@@ -53,11 +56,14 @@ protected:
         ASSERT_EQ(panel.State(), UIPanelState::Opened);
     }
 
+    // Escape as the desktop window delivers it: the back key, which never ends the game.
     void PressBack() {
-        engine::Input::SetKeyState(engine::Key::Escape, true);
+        const engine::Key back = engine::DesktopWindow::MapKey(GLFW_KEY_ESCAPE).value();
+        engine::Input::SetKeyState(back, true);
         world.Step();
-        engine::Input::SetKeyState(engine::Key::Escape, false);
+        engine::Input::SetKeyState(back, false);
         world.Step();
+        EXPECT_FALSE(engine::Application::QuitRequested());
     }
 
     static std::vector<UIPanel*>& Active() { return UIManager::Instance()->ActivePanels; }
