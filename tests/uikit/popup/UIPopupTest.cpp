@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/UiTestSupport.h"
 #include "uikit/panel/UIPanel.h"
 
@@ -123,6 +124,18 @@ TEST_F(UIPopupTest, APressOutsideTheBodyClosesItWhenAutoCloseIsSet) {
         world.Step(2);
         EXPECT_FALSE(popup->Enabled());  // off from the start of the panel's closing
     }
+}
+
+TEST_F(UIPopupTest, AnOpenPopupFollowsItsTargetWithoutAllocating) {
+    popup->Open(target, UIPopupDirection::Top);
+    world.Step(2);
+    engine::testing::AllocationCounter::Start();
+    for (int frame = 0; frame < 30; ++frame) {
+        target->SetAnchoredPosition({frame * 10.0f, 800.0f - frame * 20.0f});  // flips on the way
+        world.Step();
+    }
+    EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0);
+    EXPECT_TRUE(popup->Panel()->IsOpen());
 }
 
 TEST_F(UIPopupTest, WithoutATargetTheBodyStaysWhereItIs) {
