@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/input/Input.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Application.h"
@@ -144,6 +145,24 @@ TEST_F(UIPanelTest, RepeatedOpensStartOneSequenceAndADelayedOneWaitsAnew) {
     EXPECT_EQ(delayed.State(), UIPanelState::Closed);
     world.Run(0.25);
     EXPECT_EQ(delayed.State(), UIPanelState::Opening);
+}
+
+// A start-up sequence waits on the panel's clips the way the loading screen is shown.
+engine::Routine OpenThenClose(UIPanel& panel, std::vector<UIPanelState>& seen) {
+    co_await panel.OpenCoroutine();
+    seen.push_back(panel.State());
+    co_await panel.CloseCoroutine();
+    seen.push_back(panel.State());
+}
+
+TEST_F(UIPanelTest, AnotherRoutineCanAwaitTheOpenAndCloseSequences) {
+    UIPanel& panel = MakePanel("Loading Screen");
+    std::vector<UIPanelState> seen;
+    auto& loader = SceneObject::Create("Loader").AddComponent<engine::Component>();
+    loader.StartRoutine(OpenThenClose(panel, seen));
+    world.Run(kClipSeconds * 2);
+    EXPECT_EQ(seen, (std::vector<UIPanelState>{UIPanelState::Opened, UIPanelState::Closed}));
+    EXPECT_TRUE(Active().empty());
 }
 
 struct SwitchCase {
