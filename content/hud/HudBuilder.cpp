@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
+#include "uikit/popup/UISafeArea.h"
 
 namespace content {
 
@@ -93,7 +94,11 @@ void BuildItemDisplays(engine::SceneObject& hud) {
 engine::SceneObject& HudBuilder::Build() {
     engine::SceneObject& hud = engine::SceneObject::Create(std::string(kHudName));
     hud.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
-    BuildItemDisplays(hud);
+    engine::SceneObject& safeArea =
+        engine::SceneObject::Create(std::string(kSafeAreaName), &hud.GetNode());
+    safeArea.AddComponent<engine::RectNode>();
+    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    BuildItemDisplays(safeArea);
     return hud;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The screen-space HUD of the scene "Game": a canvas over the whole screen with the bag
-// counters in a row across the top (the player's money first, as a new game's bag holds only
-// money; kinds the bag gains later join the row).
+// The screen-space HUD of the scene "Game": a canvas over the whole screen, and inside it the
+// safe area (the screen without notches), whose top holds the bag counters in a row (the
+// player's money first, as a new game's bag holds only money; kinds the bag gains later join
+// the row).
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace content {
 class HudBuilder {
 public:
     static constexpr std::string_view kHudName = "HUD";
+    static constexpr std::string_view kSafeAreaName = "Safe Area";
     static constexpr std::string_view kItemDisplaysName = "Item Displays";
 
     // Builds the HUD at the active scene's root; for the scene builder, after the game data it
