@@ -10,6 +10,7 @@
 #include "content/wiring/CustomerRoadBuilder.h"
 #include "content/wiring/GameplayBuilder.h"
 #include "content/wiring/SoundBank.h"
+#include "content/wiring/WorkerBuilder.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/audio/AudioSource.h"
@@ -139,6 +140,7 @@ void GameScene::Build(engine::Scene& scene) {
     HudBuilder::Build();
     GameplayBuilder::Build(balance, places);
     CustomerRoadBuilder::Build(places);
+    WorkerBuilder::Build(balance, places);
     SizeItemPools(scene, itemPool);
     SoundBank::AddMusic();
 }
