@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "game/points/TimeProggressPoint.h"
+#include "testkit/AllocationCounter.h"
 #include "tests/game/car/CarSiteKit.h"
 #include "tests/game/worker/WorkerTestKit.h"
 
@@ -126,7 +127,11 @@ TEST_F(CleanerStateTest, ASpaceTurningDirtyOnTheWayHomeSendsItOutAgain) {
     Worker cleaner = AddCleaner(base, {0, 1}, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return cleaner.state->CurrentStatus() == Status::GoBase; }, 10.0));
     EXPECT_FALSE(Litter(0)->IsDirty());
+    // Walking home, re-planning on the way and looking for work costs nothing per frame.
     world.Step(10);
+    engine::testing::AllocationCounter::Start();
+    world.Step(40);
+    EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0);
     ASSERT_FALSE(cleaner.agent->IsArrived()) << "still on its way home";
 
     Litter(1)->SetDirty();
