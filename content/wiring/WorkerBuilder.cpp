@@ -48,8 +48,8 @@ struct Crew {
 constexpr Crew kCrews[] = {{1, 1, "Cleaner", "Waiter"}};
 constexpr const char* kCashierPlace = "Cashier";
 
-// Workers wait this far behind their pads, towards the hut.
-constexpr float kBaseBehindPad = 1.6f;
+// Workers wait beside their pads (to the west, between two pads), in the place's frame.
+const Vec3 kBaseBesidePad{-1.2f, 0.0f, 0.0f};
 // The cashier stands this far from the ticket point, towards the booth.
 const Vec3 kCashierOffset{-1.3f, 0.0f, 0.0f};
 const engine::Vec4 kCleanerColor{0.25f, 0.75f, 0.35f, 1.0f};
@@ -89,9 +89,9 @@ SceneObject& AddHire(engine::Node& world, const std::string& key, const Vec3& pa
     return root;
 }
 
-// The base behind the pad of a place before the hut.
+// The base beside the pad of a place before the hut.
 Vec3 BaseOf(const SceneObject& place) {
-    return place.GetNode().TransformPoint(Vec3(0.0f, 0.0f, -kBaseBehindPad));
+    return place.GetNode().TransformPoint(kBaseBesidePad);
 }
 
 SceneObject& AddBrush(SceneObject& cleaner) {

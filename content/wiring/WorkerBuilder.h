@@ -11,7 +11,7 @@
 // level, each level setting the worker's speed from its row of the table. The points start
 // switched off (DefaultActive false): the mission chain switches them on.
 //
-// The cleaner and the waiter walk on the navigation grid from a base just behind their pads, in
+// The cleaner and the waiter walk on the navigation grid from a base just beside their pads, in
 // the hut's yard; the cashier stands beside the ticket point.
 namespace content {
 
