@@ -28,6 +28,9 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 using Kit = UnlockPointKit;
+// The kit's parts, under the names this builder calls them by.
+constexpr auto& AddPoint = UnlockPointKit::AddPoint;
+constexpr auto& MakeUnlockable = UnlockPointKit::MakeUnlockable;
 
 const engine::Vec4 kUpgradeColor{0.35f, 0.7f, 1.0f, 1.0f};
 // A building blocks the way by its footprint once built.
@@ -44,9 +47,8 @@ const Vec2 kCapacityPad{-1.3f, -2.2f};
 void BuildStartingPlace(engine::Node& world, SceneObject& place) {
     constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
     const std::string& key = place.Name();
-    game::UnlockPoint& point =
-        Kit::AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
-    Kit::MakeUnlockable(place, point);
+    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
+    MakeUnlockable(place, point);
     if (auto* object = SceneObject::Find(UnlockBuilder::kWorldDataName)) {
         if (auto* record = object->GetComponent<game::WorldDataController>())
             record->Data().GetUnlockPointData(key).LevelIndex = 1;
@@ -67,11 +69,11 @@ void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::
         if (i + 1 >= area.Spaces.size())
             break;
         SceneObject& space = *area.Spaces[i + 1].Root;
-        game::UnlockPoint& point = Kit::AddPoint(world, space.Name(), space.GetNode().Position(),
-                                                 {balance.SpaceLevels[i]}, !previous);
+        game::UnlockPoint& point = AddPoint(world, space.Name(), space.GetNode().Position(),
+                                            {balance.SpaceLevels[i]}, !previous);
         if (previous)
             previous->OnUnlockEvent.Add([&point] { point.SetActive(); });
-        previous = &Kit::MakeUnlockable(space, point);
+        previous = &MakeUnlockable(space, point);
     }
 }
 
@@ -83,8 +85,8 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
         const engine::Node& node = place->GetNode();
         const Vec3 pad = node.TransformPoint(Vec3(building.Pad.x, 0.0f, building.Pad.y));
         game::UnlockPoint& point =
-            Kit::AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, true);
-        Kit::MakeUnlockable(*place, point);
+            AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, true);
+        MakeUnlockable(*place, point);
         place->AddComponent<engine::NavObstacle>(
             engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));
     }
