@@ -11,6 +11,7 @@
 #include "content/wiring/GameplayBuilder.h"
 #include "content/wiring/MissionBuilder.h"
 #include "content/wiring/SoundBank.h"
+#include "content/wiring/WorkerBuilder.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/audio/AudioSource.h"
@@ -141,6 +142,7 @@ void GameScene::Build(engine::Scene& scene) {
     HudBuilder::Build();
     GameplayBuilder::Build(balance, places);
     CustomerRoadBuilder::Build(places);
+    WorkerBuilder::Build(balance, places);
     MissionBuilder::Build(balance, places);
     SizeItemPools(scene, itemPool);
     SoundBank::AddMusic();

@@ -47,6 +47,7 @@ nlohmann::ordered_json SimSummary::Collect(double secondsRun) {
     put("snacksDelivered", counts.snacksDelivered);
     put("carsWashed", counts.carsWashed);
     put("carsLeft", counts.carsLeft);
+    put("spacesCleared", counts.spacesCleared);
     put("moneyPaidByCars", counts.moneyPaidByCars);
     return summary;
 }

@@ -43,18 +43,21 @@ SitePlaces::CarWash BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
     return places;
 }
 
-void BuildWorkers(const SiteLayout& layout, const SiteKit& kit) {
+void BuildWorkers(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
-    engine::Node& hut = SiteKit::Spot("Workers", nullptr, layout.WorkersHut).GetNode();
+    places.WorkersHut = &SiteKit::Spot("Workers", nullptr, layout.WorkersHut);
+    engine::Node& hut = places.WorkersHut->GetNode();
     SiteKit::Part(hut, "Walls", shape.roundBox, paint.wall, {0, 1.2f, 0}, {3.2f, 2.4f, 2.4f}, true);
     SiteKit::Part(hut, "Roof", shape.roundBox, paint.green, {0, 2.55f, 0}, {3.6f, 0.4f, 2.8f});
     SiteKit::Part(hut, "Door", shape.quad, paint.darkFrame, {-0.7f, 0.95f, 1.21f},
                   {0.9f, 1.9f, 1.0f}, false, 180.0f);
     SiteKit::Part(hut, "Window", shape.quad, paint.windowGlow, {0.7f, 1.4f, 1.21f},
                   {1.0f, 0.8f, 1.0f}, false, 180.0f);
-    for (const SiteLayout::Worker& worker : layout.Workers)
-        SiteKit::Spot(worker.Name, &hut, worker.Position, layout.WorkersHut.Heading);
+    for (const SiteLayout::Worker& worker : layout.Workers) {
+        places.WorkerPlaces.push_back(
+            &SiteKit::Spot(worker.Name, &hut, worker.Position, layout.WorkersHut.Heading));
+    }
 }
 
 engine::SceneObject& BuildBin(const SiteLayout& layout, const SiteKit& kit) {
@@ -89,7 +92,7 @@ engine::SceneObject& BuildUpgradeBoard(const SiteLayout& layout, const SiteKit& 
 void ServiceBuilder::Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places) {
     if (layout.HasCarWash())
         places.Wash = BuildCarWash(layout, kit);
-    BuildWorkers(layout, kit);
+    BuildWorkers(layout, kit, places);
     places.Bin = &BuildBin(layout, kit);
     places.UpgradeBoard = &BuildUpgradeBoard(layout, kit);
     SiteKit::Spot("Player Start", nullptr, layout.PlayerStart);

@@ -13,8 +13,8 @@ namespace content {
 
 class ServiceBuilder {
 public:
-    // Puts the car wash (when the layout has one), the bin, the upgrade board and the start
-    // money into `places`.
+    // Puts the car wash (when the layout has one), the workers' hut with its places, the bin,
+    // the upgrade board and the start money into `places`.
     static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 };
 

@@ -12,4 +12,12 @@ engine::SceneObject* SitePlaces::Building(std::string_view name) const {
     return Wash.Root && Wash.Root->Name() == name ? Wash.Root : nullptr;
 }
 
+engine::SceneObject* SitePlaces::WorkerPlace(std::string_view name) const {
+    for (engine::SceneObject* place : WorkerPlaces) {
+        if (place->Name() == name)
+            return place;
+    }
+    return nullptr;
+}
+
 }  // namespace content

@@ -61,6 +61,9 @@ struct SitePlaces {
     std::vector<Store> Stores;
     std::vector<Supply> Supplies;
     CarWash Wash;
+    // The workers' hut and the places before it where workers are hired, in layout order.
+    engine::SceneObject* WorkersHut = nullptr;
+    std::vector<engine::SceneObject*> WorkerPlaces;
     engine::SceneObject* Bin = nullptr;
     engine::SceneObject* UpgradeBoard = nullptr;
     engine::SceneObject* StartMoney = nullptr;
@@ -69,6 +72,8 @@ struct SitePlaces {
     // The store or the car wash called `name`, as the unlock table names the buildings it
     // sells; null for any other name.
     engine::SceneObject* Building(std::string_view name) const;
+    // The worker place called `name`; null when the layout has none of that name.
+    engine::SceneObject* WorkerPlace(std::string_view name) const;
 };
 
 }  // namespace content

@@ -173,6 +173,39 @@ bool ReadUpgrade(const engine::JsonValue& upgrades, std::string_view name,
     return true;
 }
 
+// The rows of one worker: unlock levels that each also hold a positive number `speed`.
+bool ReadWorker(const engine::JsonValue& workers, std::string_view name, std::string_view speed,
+                Balance::Worker& worker, std::string* error) {
+    const std::string where = "Unlocks.Workers." + std::string(name);
+    const engine::JsonValue* rows = engine::Json::Find(workers, name);
+    if (!ReadUnlockLevels(rows, where, worker.Levels, error))
+        return false;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const engine::JsonValue* value = engine::Json::Find((*rows)[i], speed);
+        if (!value || !value->is_number() || !(value->get<float>() > 0.0f)) {
+            *error = where + "[" + std::to_string(i) + "]." + std::string(speed) +
+                     " must be a positive number";
+            return false;
+        }
+        worker.Speeds.push_back(value->get<float>());
+    }
+    return true;
+}
+
+// The optional "Workers" table of "Unlocks".
+bool ReadWorkers(const engine::JsonValue& unlocks, Balance& balance, std::string* error) {
+    const engine::JsonValue* workers = engine::Json::Find(unlocks, "Workers");
+    if (!workers)
+        return true;
+    if (!workers->is_object()) {
+        *error = "Unlocks.Workers must be an object";
+        return false;
+    }
+    return ReadWorker(*workers, "Cleaner", "ClearSpeed", balance.Cleaner, error) &&
+           ReadWorker(*workers, "Waiter", "MoveSpeed", balance.Waiter, error) &&
+           ReadWorker(*workers, "Cashier", "Duration", balance.Cashier, error);
+}
+
 // The optional "Unlocks" table; when present, every part of it must be sound.
 bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* error) {
     const engine::JsonValue* unlocks = engine::Json::Find(json, "Unlocks");
@@ -195,7 +228,8 @@ bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* e
                             balance.SpaceLevels, error) &&
            ReadBuildings(engine::Json::Find(*unlocks, "Buildings"), balance, error) &&
            ReadUpgrade(*upgrades, "Speed", balance.SpeedUpgrade, error) &&
-           ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error);
+           ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error) &&
+           ReadWorkers(*unlocks, balance, error);
 }
 
 // A float member of at least 0 into *out when present.

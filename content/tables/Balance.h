@@ -47,6 +47,18 @@ public:
     // the mission chain switches each on.
     std::vector<game::UnlockPointLevelInfo> SpaceLevels;
     std::vector<Building> Buildings;
+    // A worker hired through an unlock point: the point's levels (hiring first) and, for each,
+    // the worker's speed at that level.
+    struct Worker {
+        std::vector<game::UnlockPointLevelInfo> Levels;
+        std::vector<float> Speeds;
+    };
+    // The optional "Workers" table of "Unlocks": the cleaner's ClearSpeed (seconds to clear a
+    // space), the waiter's MoveSpeed (units per second), the cashier's Duration (seconds to
+    // sell a ticket). Without the table nobody can be hired.
+    Worker Cleaner;
+    Worker Waiter;
+    Worker Cashier;
     // The avatar's speed and carrying capacity per upgrade level, level 0 first.
     std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
     std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
@@ -93,8 +105,9 @@ public:
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
     // a negative amount, a reward of an unknown kind,
     // an unlock level with a negative star award or a required level below 1, an upgrade
-    // table that is empty or whose value falls, a mission of an unknown kind or without the
-    // field its kind needs, a negative focus delay, a target level below 1).
+    // table that is empty or whose value falls, a worker level without a positive speed, a
+    // mission of an unknown kind or without the field its kind needs, a negative focus delay,
+    // a target level below 1).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

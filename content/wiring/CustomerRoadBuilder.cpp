@@ -43,6 +43,7 @@
 #include "game/data/ItemType.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/markers/AreaMarker.h"
+#include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/queue/ObjectQueue.h"
 #include "game/store/CarWashController.h"
@@ -349,6 +350,9 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
     PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
     out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
+    // The waiters and the missions find the pads through the store.
+    store.InStopPoint = in->Object().GetComponent<game::StopPoint>();
+    store.OutStopPoint = out->Object().GetComponent<game::StopPoint>();
     return &store;
 }
 

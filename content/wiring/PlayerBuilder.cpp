@@ -1,17 +1,13 @@
 #include "content/wiring/PlayerBuilder.h"
 
-#include <memory>
-
 #include "content/hud/HudBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"
+#include "content/wiring/FigureKit.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -43,32 +39,13 @@ constexpr float kBodyRadius = 0.5f;
 constexpr float kCollectorRadius = 0.8f;
 constexpr float kStackSpace = 0.05f;
 const Vec3 kStackPosition{0.0f, 0.9f, -0.45f};
-// The figure: a bright capsule body and a round head, about 1.8 tall.
-constexpr float kBodyWidth = 0.7f;
-constexpr float kBodyHeight = 1.2f;
-constexpr float kHeadSize = 0.55f;
 const engine::Vec4 kBodyColor{1.0f, 0.45f, 0.1f, 1.0f};
-const engine::Vec4 kHeadColor{1.0f, 0.82f, 0.62f, 1.0f};
 // The stick's base and knob in the HUD's reference units, in the lower half of the screen.
 constexpr float kBaseSize = 260.0f;
 constexpr float kKnobSize = 110.0f;
 const Vec2 kBasePosition{0.0f, 340.0f};
 const engine::Vec4 kBaseColor{1.0f, 1.0f, 1.0f, 0.25f};
 const engine::Vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.6f};
-
-void BuildModel(engine::Node& avatar) {
-    engine::Node& model = SceneObject::Create("Model", &avatar).GetNode();
-    SceneObject& body = SceneObject::Create("Body", &model);
-    body.GetNode().SetLocalPosition(Vec3(0.0f, 0.5f * kBodyHeight + 0.05f, 0.0f));
-    body.AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Capsule(0.5f * kBodyWidth, kBodyHeight, 12),
-        std::make_shared<engine::Material>("Avatar Body", kBodyColor), true);
-    SceneObject& head = SceneObject::Create("Head", &model);
-    head.GetNode().SetLocalPosition(Vec3(0.0f, kBodyHeight + 0.5f * kHeadSize, 0.0f));
-    head.AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Sphere(0.5f * kHeadSize, 12),
-        std::make_shared<engine::Material>("Avatar Head", kHeadColor));
-}
 
 // One ability per kind of pad, in the order they hear each contact.
 void BuildAbilities(engine::Node& avatar, game::InteractionController& interaction,
@@ -104,7 +81,7 @@ game::CharacterController& BuildAvatar(const SiteLayout& layout) {
     body.SetIsTrigger(true);
     body.SetRadius(kBodyRadius);
     avatar.AddComponent<game::Character>();
-    BuildModel(node);
+    FigureKit::BuildModel(node, "Avatar", kBodyColor);
 
     SceneObject& pocket = SceneObject::Create("Collector", &node);
     auto& volume = pocket.AddComponent<engine::SphereCollider>();

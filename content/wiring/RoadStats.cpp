@@ -11,6 +11,8 @@ namespace {
 // Cars on the road at once, beyond which the list grows (once).
 constexpr std::size_t kCarsReserved = 64;
 constexpr std::size_t kOfficesReserved = 4;
+// Parking spaces of the whole site.
+constexpr std::size_t kLitterReserved = 32;
 }  // namespace
 
 void RoadStats::Watch(game::CarController& car) {
@@ -39,6 +41,7 @@ void RoadStats::OnCreate() {
     instance = this;
     activeCars.reserve(kCarsReserved);
     offices.reserve(kOfficesReserved);
+    litter.reserve(kLitterReserved);
 }
 
 void RoadStats::OnDestroyed() {
@@ -65,6 +68,7 @@ void RoadStats::OnLateFrame() {
     CountTickets();
     CountSnacks();
     CountWashes();
+    CountClearedSpaces();
 }
 
 void RoadStats::CountTickets() {
@@ -99,6 +103,21 @@ void RoadStats::CountWashes() {
     if (lastWashStatus == Status::WaitWash && status != Status::WaitWash)
         ++counts.carsWashed;
     lastWashStatus = status;
+}
+
+// A space counts when it turns from dirty to clean; one first seen is taken as it stands.
+void RoadStats::CountClearedSpaces() {
+    for (const game::ClearableArea* area : game::ClearableArea::ClearableAreas()) {
+        auto it = std::find_if(litter.begin(), litter.end(),
+                               [area](const Litter& entry) { return entry.area == area; });
+        if (it == litter.end()) {
+            litter.push_back({area, area->IsDirty()});
+            it = litter.end() - 1;
+        }
+        if (it->wasDirty && !area->IsDirty())
+            ++counts.spacesCleared;
+        it->wasDirty = area->IsDirty();
+    }
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // Counts what happens on the customer road, for the run summary and the tests, by watching
 // the game's objects without changing what they do: cars taken from and given back to their
 // pool (spawned, left), box offices entering their Open state (a ticket sold), cars whose
-// snack has arrived, washes ending, and the money piles that cars pay onto.
+// snack has arrived, washes ending, spaces whose litter is cleared (by anyone), and the money
+// piles that cars pay onto.
 //
 // Money paid by cars is the sum of the units of every piece flying onto a watched pile, counted
 // as the flight starts (when the pile's record takes them in).
@@ -14,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "game/car/CarController.h"
 #include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/ClearableArea.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/store/CarWashController.h"
 
@@ -27,6 +29,7 @@ public:
         std::int64_t snacksDelivered = 0;
         std::int64_t carsWashed = 0;
         std::int64_t carsLeft = 0;
+        std::int64_t spacesCleared = 0;
         std::int64_t moneyPaidByCars = 0;
     };
 
@@ -50,6 +53,10 @@ private:
         game::CarController* car;
         bool snackCounted;
     };
+    struct Litter {
+        const game::ClearableArea* area;
+        bool wasDirty;
+    };
     struct Office {
         const game::CarBoxOffice* office;
         game::CarBoxOffice::State lastState;
@@ -60,12 +67,14 @@ private:
     void CountTickets();
     void CountSnacks();
     void CountWashes();
+    void CountClearedSpaces();
 
     static inline RoadStats* instance = nullptr;
 
     Counts counts;
     std::vector<Car> activeCars;
     std::vector<Office> offices;
+    std::vector<Litter> litter;
     game::CarWashController::Status lastWashStatus = game::CarWashController::Status::None;
 };
 

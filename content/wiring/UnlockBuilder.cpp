@@ -6,21 +6,17 @@
 #include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
+#include "content/wiring/UnlockPointKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/data/WorldDataController.h"
-#include "game/points/InvokeEventPoint.h"
 #include "game/points/StopPoint.h"
-#include "game/ui/TextDisplay.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
-#include "game/unlock/UnlockableObjectVariant.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
 
@@ -31,84 +27,17 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using Kit = UnlockPointKit;
+// The kit's parts, under the names this builder calls them by.
+constexpr auto& AddPoint = UnlockPointKit::AddPoint;
+constexpr auto& MakeUnlockable = UnlockPointKit::MakeUnlockable;
 
-const engine::Vec4 kUnlockColor{1.0f, 0.85f, 0.25f, 1.0f};
 const engine::Vec4 kUpgradeColor{0.35f, 0.7f, 1.0f, 1.0f};
-const engine::Vec4 kBarColor{0.3f, 0.95f, 0.4f, 1.0f};
-const engine::Vec4 kBarBackColor{0.0f, 0.0f, 0.0f, 0.45f};
-// Boards lie just beside their pads, towards the camera's far side, above the painted lines.
-const Vec3 kBoardOffset{0.0f, 0.12f, 1.5f};
-const Vec2 kBoardSize{220.0f, 150.0f};
-constexpr int kPriceFont = 56;
-constexpr int kSmallFont = 34;
-constexpr float kBarHeight = 16.0f;
 // A building blocks the way by its footprint once built.
 const Vec3 kBuildingFootprint{4.0f, 1.0f, 3.0f};
 // The upgrade pads beside the board, on its north side, towards the plaza.
 const Vec2 kSpeedPad{1.3f, -2.2f};
 const Vec2 kCapacityPad{-1.3f, -2.2f};
-
-void BuildBar(SceneObject& board, game::UnlockPoint& point) {
-    SceneObject& back = SceneObject::Create("Bar Back", &board.GetNode());
-    auto& backRect = back.AddComponent<engine::RectNode>();
-    backRect.SetSizeDelta({kBoardSize.x, kBarHeight});
-    backRect.SetAnchoredPosition({0.0f, -45.0f});
-    back.AddComponent<engine::Image>().SetColor(kBarBackColor);
-    SceneObject& bar = SceneObject::Create("Bar", &back.GetNode());
-    auto& barRect = bar.AddComponent<engine::RectNode>();
-    barRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    barRect.SetSizeDelta({0.0f, 0.0f});
-    point.ProggressBar = &bar.AddComponent<engine::Image>();
-    point.ProggressBar->SetColor(kBarColor);
-    point.ProggressBar->SetFill(engine::FillMethod::Horizontal);
-    point.ProggressBar->SetFillAmount(0.0f);
-}
-
-// The pad, the price board and the required-level sign of a point.
-void BuildPointParts(game::UnlockPoint& point) {
-    SceneObject& object = point.Object();
-    point.Body = &PadKit::MakePad(object, PadKit::kUnlockPad, kUnlockColor);
-    auto& events = object.AddComponent<game::InvokeEventPoint>();
-    events.onEnterEvent.Add([&point] { point.OnEnter(); });
-    events.onExitEvent.Add([&point] { point.OnExit(); });
-
-    point.unlockUI = &PadKit::Board("Unlock UI", object.GetNode(), kBoardOffset, kBoardSize);
-    engine::Text& price = PadKit::Label(*point.unlockUI, "Price", "", kPriceFont, 10.0f);
-    point.PriceText = &price.Object().AddComponent<game::TextDisplay>();
-    point.PriceText->text = &price;
-    point.PriceText->body = &price.GetNode();
-    point.CurrentLevelText = &PadKit::Label(*point.unlockUI, "Level", "Unlock", kSmallFont, 55.0f);
-    BuildBar(*point.unlockUI, point);
-
-    point.lockUI = &PadKit::Board("Lock UI", object.GetNode(), kBoardOffset, kBoardSize);
-    point.RequiredLevelText = &PadKit::Label(*point.lockUI, "Required", "", kSmallFont, 0.0f);
-}
-
-game::UnlockPoint& AddPoint(engine::Node& world, const std::string& key, const Vec3& position,
-                            std::vector<game::UnlockPointLevelInfo> levels, bool defaultActive) {
-    SceneObject& object = SceneObject::Create("Unlock Point " + key, &world);
-    object.GetNode().SetPosition(position);
-    auto& point = object.AddComponent<game::UnlockPoint>();
-    point.Key = key;
-    point.DefaultActive = defaultActive;
-    point.Levels = std::move(levels);
-    BuildPointParts(point);
-    return point;
-}
-
-// The place becomes what the point builds: hidden until its first level is paid, then one
-// variant per level (empty looks for now: the place's own parts are the building).
-game::UnlockableObject& MakeUnlockable(SceneObject& place, game::UnlockPoint& point) {
-    auto& unlockable = place.AddComponent<game::UnlockableObject>();
-    unlockable.FocusPoint = &place.GetNode();
-    for (size_t i = 0; i < point.Levels.size(); ++i) {
-        SceneObject& variant =
-            SceneObject::Create("Level " + std::to_string(i + 1), &place.GetNode());
-        unlockable.Variants.push_back(&variant.AddComponent<game::UnlockableObjectVariant>());
-    }
-    point.UnlockableObject = &unlockable;
-    return unlockable;
-}
 
 // A place a new game starts with: its point's one level is free, and the new-game world record
 // holds that level as paid, so the place is built from the first frame without a show. A saved
@@ -168,16 +97,16 @@ void BuildUpgrade(engine::Node& boardPlace, const char* name, const char* key, V
                                           PadKit::kUpgradePad, kUpgradeColor);
     SceneObject& board =
         PadKit::Board(std::string(name) + " Display", boardPlace,
-                      Vec3(at.x, kBoardOffset.y, at.y - kBoardOffset.z), kBoardSize);
-    PadKit::Label(board, "Name", name, kSmallFont, 55.0f);
+                      Vec3(at.x, Kit::kBoardOffset.y, at.y - Kit::kBoardOffset.z), Kit::kBoardSize);
+    PadKit::Label(board, "Name", name, Kit::kSmallFont, 55.0f);
     auto& display = board.AddComponent<game::UpgradeableValueDisplay>();
     display.key = key;
     display.upgradeableValueType = &value;
-    display.valueText = &PadKit::Label(board, "Value", "", kSmallFont, 10.0f);
+    display.valueText = &PadKit::Label(board, "Value", "", Kit::kSmallFont, 10.0f);
     display.valueText->SetRichText(true);
-    display.priceText = &PadKit::Label(board, "Price", "", kPriceFont, -40.0f);
+    display.priceText = &PadKit::Label(board, "Price", "", Kit::kPriceFont, -40.0f);
     display.upgradeButton = &pad.Object();
-    display.maxLevel = &PadKit::Label(board, "Max", "MAX", kPriceFont, -40.0f).Object();
+    display.maxLevel = &PadKit::Label(board, "Max", "MAX", Kit::kPriceFont, -40.0f).Object();
     pad.OnEnterEvent.Add([&display] { display.Upgrade(); });
 }
 

@@ -1,6 +1,7 @@
 #include "content/tables/Balance.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,45 @@ TEST(BalanceTest, BrokenFilesAreRefusedWithALineThatSaysWhere) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
     EXPECT_TRUE(Balance::Parse(head + levels + "}"));
+}
+
+TEST(BalanceTest, WorkerTablesNeedAPositiveSpeedOnEveryLevel) {
+    const std::string head =
+        R"({"StartMoney":0,"ItemPoolSize":5,"ItemKinds":["money"],)"
+        R"("Levels":[{"RequirementStar":10,"RewardType":"money","RewardCount":30}],)"
+        R"("Unlocks":{"StartGrid":{"Money":0,"Pieces":0},"Spaces":[{"Price":1}],"Buildings":[],)"
+        R"("Upgrades":{"Speed":[{"Value":4,"Price":0}],"Capacity":[{"Value":4,"Price":0}]})";
+    const std::string waiter = R"("Waiter":[{"Price":3,"MoveSpeed":3.5}])";
+    const std::string cashier = R"("Cashier":[{"Price":4,"Duration":2}])";
+    struct Case {
+        std::string workers;
+        const char* says;  // null: sound
+    };
+    const Case cases[] = {
+        {R"("Cleaner":[{"Price":2,"ClearSpeed":4},{"Price":5,"ClearSpeed":3}],)" + waiter + "," +
+             cashier,
+         nullptr},
+        {R"("Cleaner":[{"Price":2,"ClearSpeed":0}],)" + waiter + "," + cashier,
+         "Unlocks.Workers.Cleaner[0].ClearSpeed"},
+        {R"("Cleaner":[{"Price":2,"ClearSpeed":4},{"Price":5}],)" + waiter + "," + cashier,
+         "Unlocks.Workers.Cleaner[1].ClearSpeed"},
+        {R"("Cleaner":[{"Price":2,"ClearSpeed":4}],)" + cashier, "Unlocks.Workers.Waiter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workers);
+        std::string error;
+        const std::optional<Balance> balance =
+            Balance::Parse(head + R"(,"Workers":{)" + c.workers + "}}}", &error);
+        if (!c.says) {
+            ASSERT_TRUE(balance) << error;
+            EXPECT_EQ(balance->Cleaner.Speeds, (std::vector<float>{4.0f, 3.0f}));
+            EXPECT_EQ(balance->Cleaner.Levels[1].RequiredPrice, 5);
+            continue;
+        }
+        EXPECT_FALSE(balance);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_TRUE(Balance::Parse(head + "}}")) << "without the table nobody can be hired";
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The unlock points of the site as every builder of them makes them: a point under the world
+// object on its own pay pad, with its price, level and progress bar on a board lying beside it
+// and a required-level sign, and the unlockable object it builds on a place (one variant per
+// level).
+#include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "game/unlock/UnlockPointLevelInfo.h"
+
+namespace engine {
+class Node;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class UnlockPoint;
+class UnlockableObject;
+}  // namespace game
+
+namespace content {
+
+class UnlockPointKit {
+public:
+    // Boards lie just beside their pads, towards the camera's far side, above the painted lines.
+    static inline const engine::Vec3 kBoardOffset{0.0f, 0.12f, 1.5f};
+    static inline const engine::Vec2 kBoardSize{220.0f, 150.0f};
+    static constexpr int kPriceFont = 56;
+    static constexpr int kSmallFont = 34;
+
+    // A point named after `key` under `world` at `position`, with its pad and boards.
+    static game::UnlockPoint& AddPoint(engine::Node& world, const std::string& key,
+                                       const engine::Vec3& position,
+                                       std::vector<game::UnlockPointLevelInfo> levels,
+                                       bool defaultActive);
+    // The pad, the price board and the required-level sign of a point.
+    static void BuildPointParts(game::UnlockPoint& point);
+    // The place becomes what the point builds: hidden until its first level is paid, then one
+    // variant per level (empty looks: the place's own parts are what is built).
+    static game::UnlockableObject& MakeUnlockable(engine::SceneObject& place,
+                                                  game::UnlockPoint& point);
+};
+
+}  // namespace content
