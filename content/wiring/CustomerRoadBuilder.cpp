@@ -67,7 +67,7 @@ constexpr std::int32_t kGridColumns = 2;
 constexpr std::int32_t kGridLayers = 5;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 // Cleaning pads are told apart from the ticket pad at a glance.
-const engine::Vec4 kCleanColor{0.3f, 0.85f, 0.95f, 1.0f};
+const engine::Vec4 kCleanColor{0.75f, 0.45f, 1.0f, 1.0f};
 // The box office's notice: on a screen canvas of its own, under the HUD's counters (reference
 // units of the 1080 x 1920 layout).
 constexpr float kNoticeTop = 220.0f;
