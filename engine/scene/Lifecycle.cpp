@@ -258,8 +258,15 @@ void Lifecycle::DestroyHooksTree(SceneObject& object) {
     }
 }
 
+void Lifecycle::StopLeftRoutines(Component& component) {
+    // A destroy hook may have started a routine on a component of the dying tree (a hook that
+    // hands something back to the camera, say); it must not outlive the component it counts on.
+    if (component.routineCount_ > 0) RoutineScheduler::StopAll(&component);
+}
+
 void Lifecycle::FreeComponent(Component& component) {
     SceneObject& object = component.Object();
+    StopLeftRoutines(component);
     HandleTable::Release(component.handleId_);
     auto& list = object.components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -286,7 +293,10 @@ void Lifecycle::FreeTree(SceneObject& object) {
         child.node_.Detach();
         FreeTree(child);
     }
-    for (auto& component : object.components_) HandleTable::Release(component->handleId_);
+    for (auto& component : object.components_) {
+        StopLeftRoutines(*component);
+        HandleTable::Release(component->handleId_);
+    }
     HandleTable::Release(object.handleId_);
     std::unique_ptr<SceneObject> owned = object.scene_->Release(object);
 }

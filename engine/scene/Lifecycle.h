@@ -64,6 +64,8 @@ private:
     static void Compact(std::map<int, FrameBucket>& lists, bool late);
     static void DisableTree(SceneObject& object);
     static void DestroyHooksTree(SceneObject& object);
+    // Stops the routines a dying component still owns, just before it is freed.
+    static void StopLeftRoutines(Component& component);
     static void FreeComponent(Component& component);
     static void FreeTree(SceneObject& object);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -85,6 +86,48 @@ TEST_F(LifecycleTest, DeactivatingStopsRoutinesAndReactivatingDoesNotRestartThem
     world.Step(2);
     EXPECT_EQ(ticks, before);
     EXPECT_EQ(journal.back(), "p.frame");
+}
+
+// A destroy hook that starts a routine on another component of the dying tree.
+class Waker : public Component {
+public:
+    Component* other = nullptr;
+    bool* routineGone = nullptr;
+    void OnDestroyed() override {
+        other->StartRoutine([](bool* gone) -> Routine {
+            struct Flag {
+                bool* gone;
+                ~Flag() { *gone = true; }
+            } flag{gone};
+            for (;;) co_await NextFrame();
+        }(routineGone));
+    }
+};
+
+TEST_F(LifecycleTest, ARoutineStartedByADestroyHookDiesWithItsComponent) {
+    for (const bool atFrameEnd : {true, false}) {
+        SCOPED_TRACE(atFrameEnd ? "destroyed at the frame's end" : "unloaded with its scene");
+        SceneManager::RegisterScene("Dying", [](Scene&) {});
+        SceneManager::LoadScene("Dying");
+        world.Step();
+        bool gone = false;
+        SceneObject& root = SceneObject::Create("root");
+        auto& owner = SceneObject::Create("child", &root.GetNode()).AddComponent<Probe>("p");
+        auto& waker = root.AddComponent<Waker>();
+        waker.other = &owner;
+        waker.routineGone = &gone;
+        world.Step();
+        const int before = RoutineScheduler::LiveCount();
+        if (atFrameEnd) {
+            SceneObject::Destroy(&root);
+            world.Step();
+        } else {
+            SceneManager::LoadScene("Dying");
+            world.Step();
+        }
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(RoutineScheduler::LiveCount(), before);
+    }
 }
 
 TEST_F(LifecycleTest, InactiveParentHidesChildUntilActivated) {
