@@ -53,13 +53,10 @@ void NotificationManager::SendNotification(std::string_view title, std::string_v
                                            std::optional<std::string_view> customData) {
     if (engine::Application::IsDevelopmentMode())
         return;
-    engine::LocalNotification notification{std::string(title),
-                                           std::string(text),
-                                           engine::Notifications::Now() + time,
-                                           repeatTime,
-                                           Given(smallIcon),
-                                           Given(largeIcon),
-                                           Given(customData)};
+    engine::LocalNotification notification{
+        std::string(title), std::string(text), engine::Notifications::Now() + time,
+        repeatTime,         Given(smallIcon),  Given(largeIcon),
+        Given(customData)};
     engine::Notifications::Schedule(channelId, notification);
 }
 

@@ -15,11 +15,13 @@ NotificationsBackend* Notifications::Install(NotificationsBackend* backend) {
 }
 
 void Notifications::RegisterChannelGroup(const NotificationChannelGroup& group) {
-    if (current != nullptr) current->RegisterChannelGroup(group);
+    if (current != nullptr)
+        current->RegisterChannelGroup(group);
 }
 
 void Notifications::RegisterChannel(const NotificationChannel& channel) {
-    if (current != nullptr) current->RegisterChannel(channel);
+    if (current != nullptr)
+        current->RegisterChannel(channel);
 }
 
 int Notifications::RequestPermission() {
@@ -31,11 +33,13 @@ NotificationPermission Notifications::PermissionStatus(int request) {
 }
 
 void Notifications::Schedule(std::string_view channelId, const LocalNotification& notification) {
-    if (current != nullptr) current->Schedule(channelId, notification);
+    if (current != nullptr)
+        current->Schedule(channelId, notification);
 }
 
 void Notifications::CancelAll() {
-    if (current != nullptr) current->CancelAll();
+    if (current != nullptr)
+        current->CancelAll();
 }
 
 WallTime Notifications::Now() {

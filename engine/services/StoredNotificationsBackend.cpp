@@ -17,7 +17,8 @@ JsonValue StoredList() {
 }
 
 void SetIfGiven(JsonValue& record, const char* member, const std::optional<std::string>& text) {
-    if (text) record[member] = *text;
+    if (text)
+        record[member] = *text;
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void StoredNotificationsBackend::Schedule(std::string_view channelId,
     record["title"] = notification.title;
     record["text"] = notification.text;
     record["fireTime"] = LocalTimeText(notification.fireTime);
-    if (notification.repeatInterval) record["repeatSeconds"] = notification.repeatInterval->count();
+    if (notification.repeatInterval)
+        record["repeatSeconds"] = notification.repeatInterval->count();
     SetIfGiven(record, "smallIcon", notification.smallIcon);
     SetIfGiven(record, "largeIcon", notification.largeIcon);
     SetIfGiven(record, "customData", notification.customData);
@@ -53,7 +55,8 @@ void StoredNotificationsBackend::Schedule(std::string_view channelId,
 }
 
 void StoredNotificationsBackend::CancelAll() {
-    if (Prefs::HasKey(kKey)) Prefs::DeleteKey(kKey);
+    if (Prefs::HasKey(kKey))
+        Prefs::DeleteKey(kKey);
 }
 
 WallTime StoredNotificationsBackend::Now() const {

@@ -22,9 +22,9 @@ using std::chrono::hours;
 using std::chrono::minutes;
 
 // 20:15 (UTC) on a day of the game's life; each later moment is minutes after it.
-const engine::WallTime kEvening = engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) /
-                                                                           12 / 26)) +
-                                  hours(20) + minutes(15);
+const engine::WallTime kEvening =
+    engine::WallTime(std::chrono::sys_days(std::chrono::year(2026) / 12 / 26)) + hours(20) +
+    minutes(15);
 
 class GameNotificationManagerTest : public ::testing::Test {
 protected:

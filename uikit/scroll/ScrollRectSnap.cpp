@@ -24,10 +24,6 @@ int Clamp(int index, int count) {
 
 }  // namespace
 
-void ScrollRectSnap::OnCreate() {
-    currentElement.Reset();
-}
-
 void ScrollRectSnap::OnStart() {
     engine::LayoutRebuilder::ForceRebuild();
     UpdateItemList();
@@ -136,8 +132,9 @@ void ScrollRectSnap::OnFrame() {
         return;
     targetPos = TargetFor(*currentElement.Get());
     const float k =
-        smoot > 0.0f ? std::clamp(kGlideRate / smoot * engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f)
-                     : 1.0f;
+        smoot > 0.0f
+            ? std::clamp(kGlideRate / smoot * engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f)
+            : 1.0f;
     const engine::Vec2 position = content->AnchoredPosition();
     content->SetAnchoredPosition(position + (targetPos - position) * k);
 }

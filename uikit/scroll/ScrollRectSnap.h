@@ -65,7 +65,6 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -81,7 +80,7 @@ private:
     // to the later element.
     engine::RectNode* Nearest(engine::Vec3 shift) const;
 
-    engine::Handle<engine::RectNode> currentElement;
+    engine::Handle<engine::RectNode> currentElement;  // none until the first centring
     engine::Vec2 targetPos{0.0f};
     float smoot = 1.0f;
     int currentItemIndex = 0;

@@ -29,10 +29,11 @@ void ScrollableMenu::OnCreate() {
     scrollView = ScrollRect;
     snap = ScrollRectSnap;
     if (ScrollRect != nullptr)
-        valueListener =
-            ScrollRect->OnValueChanged().Add([this](engine::Vec2 position) { OnValueChanged(position); });
+        valueListener = ScrollRect->OnValueChanged().Add(
+            [this](engine::Vec2 position) { OnValueChanged(position); });
     if (ScrollRectSnap != nullptr)
-        centerListener = ScrollRectSnap->OnCenterElement.Add([this](int index) { OnCenterElement(index); });
+        centerListener =
+            ScrollRectSnap->OnCenterElement.Add([this](int index) { OnCenterElement(index); });
 }
 
 void ScrollableMenu::OnDestroyed() {

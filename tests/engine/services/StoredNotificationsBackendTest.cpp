@@ -32,7 +32,8 @@ WallTime Evening() {
 class UtcZone {
 public:
     UtcZone() {
-        if (const char* zone = std::getenv("TZ")) previous = zone;
+        if (const char* zone = std::getenv("TZ"))
+            previous = zone;
         setenv("TZ", "UTC", 1);
         tzset();
     }
@@ -53,7 +54,8 @@ std::optional<JsonValue> StoredIn(const std::string& dir) {
     std::string error;
     std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dir, &error);
     EXPECT_TRUE(store) << error;
-    if (!store || !store->HasKey(StoredNotificationsBackend::kKey)) return std::nullopt;
+    if (!store || !store->HasKey(StoredNotificationsBackend::kKey))
+        return std::nullopt;
     return Json::Parse(store->GetString(StoredNotificationsBackend::kKey, ""));
 }
 
@@ -66,18 +68,18 @@ TEST(StoredNotificationsBackendTest, PendingNotificationsOutliveTheRunUntilCance
         testing::ScopedSqliteStore store(dir.Path());
         EXPECT_EQ(Notifications::PermissionStatus(Notifications::RequestPermission()),
                   NotificationPermission::Allowed);
-        Notifications::Schedule("channel_id", {"Hello", "Come back", Notifications::Now() + hours(24),
-                                               hours(24), "", "", ""});
+        Notifications::Schedule(
+            "channel_id",
+            {"Hello", "Come back", Notifications::Now() + hours(24), hours(24), "", "", ""});
         Notifications::Schedule("channel_id", {"Plain", "No options", Evening() + minutes(1)});
     }
     const std::optional<JsonValue> stored = StoredIn(dir.Path());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(Json::Dump(*stored),
-              R"([{"channel":"channel_id","title":"Hello","text":"Come back",)"
-              R"("fireTime":"2026-12-27T20:15:00+0000","repeatSeconds":86400,)"
-              R"("smallIcon":"","largeIcon":"","customData":""},)"
-              R"({"channel":"channel_id","title":"Plain","text":"No options",)"
-              R"("fireTime":"2026-12-26T20:16:00+0000"}])");
+    EXPECT_EQ(Json::Dump(*stored), R"([{"channel":"channel_id","title":"Hello","text":"Come back",)"
+                                   R"("fireTime":"2026-12-27T20:15:00+0000","repeatSeconds":86400,)"
+                                   R"("smallIcon":"","largeIcon":"","customData":""},)"
+                                   R"({"channel":"channel_id","title":"Plain","text":"No options",)"
+                                   R"("fireTime":"2026-12-26T20:16:00+0000"}])");
 
     {
         testing::ScopedSqliteStore store(dir.Path());

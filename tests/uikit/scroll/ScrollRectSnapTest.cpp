@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectNode.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/UiTestSupport.h"
 #include "uikit/scroll/ScrollRectSnap.h"
 #include "uikit/scroll/ScrollRectSnapScaleEffect.h"
@@ -123,6 +124,11 @@ TEST_F(ScrollRectSnapTest, TheGlideCoversAShareOfTheRestEachFrameWhateverTheGame
 
 TEST_F(ScrollRectSnapTest, TheScaleEffectShrinksElementsWithTheirDistance) {
     ScrollRectSnap& snap = MakeStrip(Mode::Free);
+    snap.CenterTo(2);
+    engine::testing::AllocationCounter::Start();
+    world.Run(0.5);
+    EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0) << "gliding and scaling";
+    snap.CenterTo(0, false);
     world.Step();
     const float expected[kElements] = {1.0f, 0.8f, 0.6f, 0.5f};  // 0, 200, 400, 600 units away
     for (int i = 0; i < kElements; ++i)
