@@ -20,6 +20,7 @@ namespace {
 
 using engine::Vec2;
 using Mode = ScrollRectSnap::TransitionMode;
+using Direction = ScrollRectSnap::Direction;
 
 const Vec2 kCentre{540.0f, 960.0f};
 constexpr int kElements = 4;
@@ -28,8 +29,10 @@ constexpr float kStep = 200.0f;
 
 class ScrollRectSnapTest : public engine::uitest::UiTest {
 protected:
-    ScrollRectSnap& MakeStrip(Mode mode, float smoot = 1.0f) {
+    ScrollRectSnap& MakeStrip(Mode mode, float smoot = 1.0f,
+                              Direction direction = Direction::Horizontal) {
         SnapStripSetup setup;
+        setup.direction = direction;
         setup.elementSize = Vec2(160.0f);
         setup.transitionMode = mode;
         setup.smoot = smoot;
@@ -42,18 +45,21 @@ protected:
         world.Step();  // the snap lists its elements and jumps to the first
         return snap;
     }
-    // A drag from the centre by `distance` (in moves of at most 50 units), released with a last
-    // movement of `lastDelta` (included in the distance).
-    void Drag(float distance, float lastDelta) {
+    // A drag from the centre by `distance` along `axis` (in moves of at most 50 units),
+    // released with a last movement of `lastDelta` (included in the distance).
+    void Drag(Vec2 axis, float distance, float lastDelta) {
         Press(kCentre);
         const float slow = distance - lastDelta;
         const int moves = 1 + static_cast<int>(std::abs(slow) / 50.0f);
-        for (int i = 1; i <= moves; ++i) MoveTo(kCentre + Vec2(slow * i / moves, 0.0f));
-        engine::Input::SetPointer(false, kCentre + Vec2(distance, 0.0f));
+        for (int i = 1; i <= moves; ++i) MoveTo(kCentre + axis * (slow * i / moves));
+        engine::Input::SetPointer(false, kCentre + axis * distance);
         world.Step();
     }
+    // How far the element's centre is from the viewport's along the strip's direction.
     static float OffCentre(const ScrollRectSnap& snap, int index) {
-        return snap.Items()[static_cast<size_t>(index)]->WorldCenter().x - kCentre.x;
+        const engine::Vec3 centre = snap.Items()[static_cast<size_t>(index)]->WorldCenter();
+        return snap.direction == Direction::Horizontal ? centre.x - kCentre.x
+                                                       : kCentre.y - centre.y;
     }
 
     std::vector<int> centred;
@@ -64,28 +70,45 @@ TEST_F(ScrollRectSnapTest, AReleaseComesToRestOnTheChosenElement) {
     struct Case {
         const char* name;
         Mode mode;
+        Direction direction;
         int startIndex;
         float distance;
         float lastDelta;
         int restsOn;
     };
     const Case cases[] = {
-        {"slow drag short of halfway glides back", Mode::Free, 0, -80.0f, 0.0f, 0},
-        {"slow drag past halfway", Mode::Free, 0, -120.0f, 0.0f, 1},
-        {"slow release at the midpoint takes the later", Mode::Free, 0, -100.0f, 0.0f, 1},
-        {"a throw to the left skips ahead", Mode::Free, 0, -60.0f, -30.0f, 2},
-        {"a harder throw goes to the last", Mode::Free, 0, -60.0f, -60.0f, 3},
-        {"a throw to the right goes back", Mode::Free, 2, 30.0f, 20.0f, 1},
-        {"one step: a quick move left is the next", Mode::OneStep, 1, -20.0f, -12.0f, 2},
-        {"one step: a quick move right is the previous", Mode::OneStep, 1, 20.0f, 12.0f, 0},
-        {"one step: a slow release is the nearest", Mode::OneStep, 1, -120.0f, -8.0f, 2},
-        {"one step: no next after the last", Mode::OneStep, 3, -20.0f, -12.0f, 3},
+        {"slow drag short of halfway glides back", Mode::Free, Direction::Horizontal, 0, -80.0f,
+         0.0f, 0},
+        {"slow drag past halfway", Mode::Free, Direction::Horizontal, 0, -120.0f, 0.0f, 1},
+        {"slow release at the midpoint takes the later", Mode::Free, Direction::Horizontal, 0,
+         -100.0f, 0.0f, 1},
+        {"a throw to the left skips ahead", Mode::Free, Direction::Horizontal, 0, -60.0f, -30.0f,
+         2},
+        {"a harder throw goes to the last", Mode::Free, Direction::Horizontal, 0, -60.0f, -60.0f,
+         3},
+        {"a throw to the right goes back", Mode::Free, Direction::Horizontal, 2, 30.0f, 20.0f, 1},
+        {"one step: a quick move left is the next", Mode::OneStep, Direction::Horizontal, 1, -20.0f,
+         -12.0f, 2},
+        {"one step: a quick move right is the previous", Mode::OneStep, Direction::Horizontal, 1,
+         20.0f, 12.0f, 0},
+        {"one step: a slow release is the nearest", Mode::OneStep, Direction::Horizontal, 1,
+         -120.0f, -8.0f, 2},
+        {"one step: no next after the last", Mode::OneStep, Direction::Horizontal, 3, -20.0f,
+         -12.0f, 3},
+        {"downwards: a throw upwards skips ahead", Mode::Free, Direction::Vertical, 0, 60.0f, 30.0f,
+         2},
+        {"downwards, one step: a quick move up is the next", Mode::OneStep, Direction::Vertical, 1,
+         20.0f, 12.0f, 2},
+        {"downwards, one step: a quick move down is the previous", Mode::OneStep,
+         Direction::Vertical, 1, -20.0f, -12.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScrollRectSnap& snap = MakeStrip(c.mode);
+        ScrollRectSnap& snap = MakeStrip(c.mode, 1.0f, c.direction);
         snap.CenterTo(c.startIndex, false);
-        Drag(c.distance, c.lastDelta);
+        const Vec2 axis =
+            c.direction == Direction::Horizontal ? Vec2(1.0f, 0.0f) : Vec2(0.0f, 1.0f);
+        Drag(axis, c.distance, c.lastDelta);
         EXPECT_FALSE(snap.IsDragging());
         world.Run(2.0);
         EXPECT_EQ(snap.CurrentElementIndex(), c.restsOn);
