@@ -3,10 +3,12 @@
 #include "engine/random/Random.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
+#include "engine/services/Notifications.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 
 AppContext::~AppContext() {
+    engine::Notifications::Install(nullptr);
     if (prefs_) {
         engine::Prefs::Flush();
         engine::Prefs::Install(nullptr);
@@ -21,6 +23,7 @@ bool AppContext::Open(const AppOptions& options, std::string& error) {
     engine::Prefs::Install(prefs_.get());
     analytics_ = std::make_unique<engine::JsonlAnalyticsBackend>(dataDir_);
     engine::Analytics::Install(analytics_.get());
+    engine::Notifications::Install(&notifications_);
     engine::Application::SetVersion(DRIVEIN_VERSION);
     engine::Application::SetDevelopmentMode(options.dev);
     engine::Application::SetDataDir(dataDir_);

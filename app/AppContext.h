@@ -2,12 +2,14 @@
 // The services of one run of the app: the preference store in the data dir,
 // analytics lines beside it, the seeded random generator and the application
 // facts. Desktops do not vibrate: no haptics backend is installed, so the
-// game's impulses are dropped.
+// game's impulses are dropped. Desktops post no notifications either: the
+// pending ones are kept in the preference store instead.
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
+#include "engine/services/StoredNotificationsBackend.h"
 #include "engine/storage/SqlitePrefsStore.h"
 
 class AppContext {
@@ -25,4 +27,5 @@ private:
     std::string dataDir_;
     std::unique_ptr<engine::SqlitePrefsStore> prefs_;
     std::unique_ptr<engine::JsonlAnalyticsBackend> analytics_;
+    engine::StoredNotificationsBackend notifications_;
 };
