@@ -3,6 +3,7 @@
 #include "engine/random/Random.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
+#include "engine/services/Haptics.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 
@@ -11,7 +12,11 @@ AppContext::~AppContext() {
         engine::Prefs::Flush();
         engine::Prefs::Install(nullptr);
     }
-    if (analytics_) engine::Analytics::Install(nullptr);
+    // Both are installed together, once the store opened.
+    if (analytics_) {
+        engine::Analytics::Install(nullptr);
+        engine::Haptics::Install(nullptr);
+    }
 }
 
 bool AppContext::Open(const AppOptions& options, std::string& error) {
@@ -21,6 +26,7 @@ bool AppContext::Open(const AppOptions& options, std::string& error) {
     engine::Prefs::Install(prefs_.get());
     analytics_ = std::make_unique<engine::JsonlAnalyticsBackend>(dataDir_);
     engine::Analytics::Install(analytics_.get());
+    engine::Haptics::Install(&haptics_);
     engine::Application::SetVersion(DRIVEIN_VERSION);
     engine::Application::SetDevelopmentMode(options.dev);
     engine::Application::SetDataDir(dataDir_);

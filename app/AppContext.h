@@ -1,12 +1,13 @@
 #pragma once
 // The services of one run of the app: the preference store in the data dir,
 // analytics lines beside it, the seeded random generator and the application
-// facts. Desktops do not vibrate: no haptics backend is installed, so the
-// game's impulses are dropped.
+// facts. Desktops do not vibrate: the haptics backend only counts the game's
+// impulses.
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/services/CountingHapticsBackend.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/storage/SqlitePrefsStore.h"
 
@@ -25,4 +26,5 @@ private:
     std::string dataDir_;
     std::unique_ptr<engine::SqlitePrefsStore> prefs_;
     std::unique_ptr<engine::JsonlAnalyticsBackend> analytics_;
+    engine::CountingHapticsBackend haptics_;
 };

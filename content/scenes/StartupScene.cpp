@@ -1,12 +1,19 @@
 #include "content/scenes/StartupScene.h"
 
+#include "content/hud/LoadingScreenBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "game/world/InitSceneController.h"
+#include "uikit/loading/SceneLoader.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace content {
 
 void StartupScene::Build(engine::Scene& /*scene*/) {
-    engine::SceneObject::Create("Init Scene Controller").AddComponent<game::InitSceneController>();
+    uikit::SceneLoader& loader = LoadingScreenBuilder::Build();
+    auto& controller = engine::SceneObject::Create("Init Scene Controller")
+                           .AddComponent<game::InitSceneController>();
+    controller.SceneLoader = &loader;
+    controller.SceneLoaderPanel = loader.GetComponent<uikit::UIPanel>();
 }
 
 }  // namespace content
