@@ -143,8 +143,7 @@ TEST_F(GameScenesTest, TheMissionChainStepsEveryPayablePointThroughEachOfItsLeve
         for (const Balance::Mission::Point& point : mission.UnlockPointInfos)
             targets[point.Key].push_back(point.TargetLevel);
     }
-    for (const game::IWorldUnlockPoint* registered :
-         game::WorldController::Instance()->UnlockPoints()) {
+    for (const game::IWorldUnlockPoint* registered : game::WorldController::Instance()->UnlockPoints()) {
         const auto& point = dynamic_cast<const game::UnlockPoint&>(*registered);
         std::vector<int> levels;
         for (size_t level = 0; level < point.Levels.size(); ++level) {
