@@ -3,6 +3,7 @@
 #include "engine/random/Random.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/Notifications.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -13,7 +14,11 @@ AppContext::~AppContext() {
         engine::Prefs::Flush();
         engine::Prefs::Install(nullptr);
     }
-    if (analytics_) engine::Analytics::Install(nullptr);
+    // Installed together, once the store opened.
+    if (analytics_) {
+        engine::Analytics::Install(nullptr);
+        engine::Haptics::Install(nullptr);
+    }
 }
 
 bool AppContext::Open(const AppOptions& options, std::string& error) {
@@ -24,6 +29,7 @@ bool AppContext::Open(const AppOptions& options, std::string& error) {
     analytics_ = std::make_unique<engine::JsonlAnalyticsBackend>(dataDir_);
     engine::Analytics::Install(analytics_.get());
     engine::Notifications::Install(&notifications_);
+    engine::Haptics::Install(&haptics_);
     engine::Application::SetVersion(DRIVEIN_VERSION);
     engine::Application::SetDevelopmentMode(options.dev);
     engine::Application::SetDataDir(dataDir_);

@@ -1,13 +1,14 @@
 #pragma once
 // The services of one run of the app: the preference store in the data dir,
 // analytics lines beside it, the seeded random generator and the application
-// facts. Desktops do not vibrate: no haptics backend is installed, so the
-// game's impulses are dropped. Desktops post no notifications either: the
-// pending ones are kept in the preference store instead.
+// facts. Desktops do not vibrate: the haptics backend only counts the game's
+// impulses. Desktops post no notifications either: the pending ones are kept
+// in the preference store instead.
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/services/CountingHapticsBackend.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/services/StoredNotificationsBackend.h"
 #include "engine/storage/SqlitePrefsStore.h"
@@ -28,4 +29,5 @@ private:
     std::unique_ptr<engine::SqlitePrefsStore> prefs_;
     std::unique_ptr<engine::JsonlAnalyticsBackend> analytics_;
     engine::StoredNotificationsBackend notifications_;
+    engine::CountingHapticsBackend haptics_;
 };

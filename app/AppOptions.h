@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct AppOptions {
+    // The windows `play --open` knows.
+    static constexpr std::string_view kSettingsWindow = "settings";
+
     enum class Command { Play, Sim, PrefsDump };
     Command command = Command::Play;
     std::string dataDir;  // empty: the default data dir
@@ -14,4 +18,5 @@ struct AppOptions {
     bool simJson = false;
     std::string screenshot;  // play: write one frame to this PNG and quit
     double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
+    std::string openWindow;  // play --screenshot: a window to open before the picture; empty: none
 };

@@ -109,6 +109,12 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
     AddSeconds(*play, options.screenshotSeconds,
                "With --screenshot: seconds of game time to run first (default 1)");
     play->get_option("--seconds")->needs(screenshot);
+    play->add_option("--open", options.openWindow,
+                     "With --screenshot: open this window once the seconds have run, and "
+                     "picture it fully open (settings)")
+        ->type_name("WINDOW")
+        ->check(CLI::IsMember({std::string(AppOptions::kSettingsWindow)}))
+        ->needs(screenshot);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");
     AddSeconds(*sim, options.simSeconds, "Seconds of game time to run (default 60)");
     sim->add_flag("--json", options.simJson, "End with a one-object JSON summary of the world");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/hud/SettingsBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/DesktopWindow.h"
@@ -16,12 +17,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Screen.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace {
 
 constexpr engine::PixelSize kPortrait{540, 960};
+// Long enough for a window's open clip, at any game speed.
+constexpr double kOpenedSeconds = 0.5;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -44,6 +49,23 @@ const char* LossLine(engine::DesktopWindow::Loss loss) {
     return nullptr;
 }
 
+// Opens the settings window of the scene "Game" and runs until its open clip has played; false
+// (with a line saying why) when the game has not loaded yet.
+bool OpenSettings(engine::HeadlessBackend& backend, double seconds) {
+    engine::SceneObject* window = engine::SceneObject::Find(content::SettingsBuilder::kWindowName);
+    uikit::UIPanel* panel = window ? window->GetComponent<uikit::UIPanel>() : nullptr;
+    if (!panel) {
+        std::fprintf(stderr,
+                     "drivein play: --open settings: the game has not loaded after %g s; "
+                     "give --seconds 2 or more\n",
+                     seconds);
+        return false;
+    }
+    panel->Open(0.0f);
+    backend.RunFor(kOpenedSeconds);
+    return true;
+}
+
 void StartGame() {
     content::SceneCatalog::RegisterAll();
     engine::SceneManager::LoadScene(0);
@@ -52,13 +74,14 @@ void StartGame() {
 }  // namespace
 
 int PlayCommand::Run(const AppOptions& options) {
-    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.screenshotSeconds);
+    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.screenshotSeconds,
+                                                       options.openWindow);
     if (!HasDisplay()) {
         const std::string path = engine::Application::DataDir() + "/screenshot.png";
         std::printf("drivein play: no display here (set DISPLAY, or run under xvfb-run); "
                     "writing a picture of the game to %s instead\n",
                     path.c_str());
-        return RunScreenshot(path, 3.0);
+        return RunScreenshot(path, 3.0, {});
     }
     return RunWindow();
 }
@@ -94,7 +117,8 @@ int PlayCommand::RunWindow() {
     return exitCode;
 }
 
-int PlayCommand::RunScreenshot(const std::string& path, double seconds) {
+int PlayCommand::RunScreenshot(const std::string& path, double seconds,
+                               const std::string& openWindow) {
     std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create(kPortrait);
     if (!context) return 1;
     engine::Screen::SetSize(kPortrait.width, kPortrait.height);
@@ -105,8 +129,10 @@ int PlayCommand::RunScreenshot(const std::string& path, double seconds) {
         StartGame();
         engine::HeadlessBackend backend(runtime);
         backend.RunFor(seconds);
-        renderer->Render(kPortrait);
-        written = engine::Screenshot::WritePng(*renderer, path);
+        if (openWindow.empty() || OpenSettings(backend, seconds)) {
+            renderer->Render(kPortrait);
+            written = engine::Screenshot::WritePng(*renderer, path);
+        }
     }
     runtime.Shutdown();
     renderer.reset();

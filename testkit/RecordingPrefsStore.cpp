@@ -23,6 +23,15 @@ int RecordingPrefsStore::Writes() const {
 
 void RecordingPrefsStore::SetString(std::string_view key, std::string_view value) {
     MemoryPrefsStore::SetString(key, value);
+    Count(key);
+}
+
+void RecordingPrefsStore::SetInt(std::string_view key, std::int32_t value) {
+    MemoryPrefsStore::SetInt(key, value);
+    Count(key);
+}
+
+void RecordingPrefsStore::Count(std::string_view key) {
     const auto found = writes.find(key);
     if (found == writes.end())
         writes.emplace(std::string(key), 1);

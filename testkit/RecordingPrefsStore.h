@@ -1,7 +1,9 @@
 #pragma once
-// A memory preference store that counts the texts written to it, installed for its scope over
-// whatever store was current (put back at the end). For tests of when records are written:
+// A memory preference store that counts the values (texts and integers) written to it, installed
+// for its scope over whatever store was current (put back at the end). For tests of when records
+// are written:
 //   RecordingPrefsStore store;  ...play...  EXPECT_EQ(store.Writes("WorldData"), 1);
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,16 +19,19 @@ public:
     RecordingPrefsStore(const RecordingPrefsStore&) = delete;
     RecordingPrefsStore& operator=(const RecordingPrefsStore&) = delete;
 
-    // Texts written under key since the store was made (or since ClearWrites).
+    // Values written under key since the store was made (or since ClearWrites).
     int Writes(std::string_view key) const;
-    // Texts written under any key.
+    // Values written under any key.
     int Writes() const;
     // Forgets the counts, keeps the values.
     void ClearWrites() { writes.clear(); }
 
     void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, std::int32_t value) override;
 
 private:
+    void Count(std::string_view key);
+
     std::map<std::string, int, std::less<>> writes;
     PrefsStore* previous;
 };

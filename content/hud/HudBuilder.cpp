@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/hud/SettingsBuilder.h"
+
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +101,7 @@ engine::SceneObject& HudBuilder::Build() {
     safeArea.AddComponent<engine::RectNode>();
     safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
     BuildItemDisplays(safeArea);
+    SettingsBuilder::Build(safeArea);
     return hud;
 }
 

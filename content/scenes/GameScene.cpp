@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/SettingsBuilder.h"
 #include "content/site/SiteBuilder.h"
 #include "content/tables/Balance.h"
 #include "content/tables/ItemCatalog.h"
@@ -145,7 +146,7 @@ void GameScene::Build(engine::Scene& scene) {
     WorkerBuilder::Build(balance, places);
     MissionBuilder::Build(balance, places);
     SizeItemPools(scene, itemPool);
-    SoundBank::AddMusic();
+    SettingsBuilder::SetMusic(SoundBank::AddMusic());
 }
 
 }  // namespace content

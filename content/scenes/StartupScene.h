@@ -1,5 +1,6 @@
 #pragma once
-// The start-up scene: the controller that loads the scene "Game".
+// The start-up scene: the loading screen and the controller that loads the scene "Game" behind
+// it.
 namespace engine {
 class Scene;
 }

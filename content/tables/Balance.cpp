@@ -323,6 +323,25 @@ bool ReadMissions(const engine::JsonValue& json, Balance& balance, std::string* 
     return true;
 }
 
+// The optional "GameSpeeds" list: positive time scales in cycling order.
+bool ReadGameSpeeds(const engine::JsonValue& json, Balance& balance, std::string* error) {
+    const engine::JsonValue* speeds = engine::Json::Find(json, "GameSpeeds");
+    if (!speeds)
+        return true;
+    const auto positive = [](const engine::JsonValue& speed) {
+        return speed.is_number() && speed.get<float>() > 0.0f;
+    };
+    if (!speeds->is_array() || speeds->empty() ||
+        !std::all_of(speeds->begin(), speeds->end(), positive)) {
+        *error = "GameSpeeds must be a non-empty list of positive numbers";
+        return false;
+    }
+    balance.GameSpeeds.clear();
+    for (const engine::JsonValue& speed : *speeds)
+        balance.GameSpeeds.push_back(speed.get<float>());
+    return true;
+}
+
 }  // namespace
 
 std::optional<Balance> Balance::Parse(std::string_view text, std::string* error) {
@@ -334,7 +353,8 @@ std::optional<Balance> Balance::Parse(std::string_view text, std::string* error)
         ReadInt(*json, "StartMoney", "StartMoney", 0, &balance.StartMoney, &reason) &&
         ReadInt(*json, "ItemPoolSize", "ItemPoolSize", 0, &balance.ItemPoolSize, &reason) &&
         ReadItemKinds(*json, balance, &reason) && ReadLevels(*json, balance, &reason) &&
-        ReadUnlocks(*json, balance, &reason) && ReadMissions(*json, balance, &reason);
+        ReadUnlocks(*json, balance, &reason) && ReadMissions(*json, balance, &reason) &&
+        ReadGameSpeeds(*json, balance, &reason);
     if (ok)
         return balance;
     if (error)

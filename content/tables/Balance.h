@@ -85,6 +85,10 @@ public:
     // Without the list the game has no missions.
     std::vector<Mission> Missions;
 
+    // The speeds of the HUD's speed button, in cycling order (the game starts at the first);
+    // the optional "GameSpeeds" list, without which the game runs at normal speed only.
+    std::vector<float> GameSpeeds{1.0f};
+
     // The mission kinds the "Missions" list may name, with the text field each one needs (none
     // for ClearCarAreaMission; UnlockPointsMission needs a non-empty UnlockPointInfos instead).
     struct MissionKind {
@@ -107,7 +111,7 @@ public:
     // an unlock level with a negative star award or a required level below 1, an upgrade
     // table that is empty or whose value falls, a worker level without a positive speed, a
     // mission of an unknown kind or without the field its kind needs, a negative focus delay,
-    // a target level below 1).
+    // a target level below 1, a game speed that is not a positive number).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

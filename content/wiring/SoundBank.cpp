@@ -28,12 +28,12 @@ const engine::AudioClip& SoundBank::Music() {
 
 const engine::AudioClip& SoundBank::PieceSound(bool money) { return money ? Coin() : Pop(); }
 
-void SoundBank::AddMusic() {
+engine::AudioSource& SoundBank::AddMusic() {
     auto& music = engine::SceneObject::Create("Music").AddComponent<engine::AudioSource>();
     music.Clip = &Music();
     music.Volume = kMusicVolume;
     music.Loop = true;
-    music.PlayOnAwake = true;
+    return music;
 }
 
 }  // namespace content

@@ -3,7 +3,8 @@
 // the music that loops softly under the game.
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+}  // namespace engine
 
 namespace content {
 
@@ -14,8 +15,8 @@ public:
     static const engine::AudioClip& Music();
     // The send sound of a piece of this kind: a coin for money, a pop for goods.
     static const engine::AudioClip& PieceSound(bool money);
-    // A "Music" object playing the music loop from the scene's start.
-    static void AddMusic();
+    // A "Music" object with the music loop, not yet playing: the settings start it.
+    static engine::AudioSource& AddMusic();
 };
 
 }  // namespace content

@@ -6,6 +6,9 @@
 namespace engine {
 
 void AudioSource::OnCreate() {
+    // The voice is made with the source (at a scene load or a pool's fill), so that a first play
+    // in the middle of the game makes nothing.
+    Voice();
     if (PlayOnAwake) Play();
 }
 

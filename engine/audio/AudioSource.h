@@ -1,6 +1,6 @@
 #pragma once
-// Plays one clip at a time. Play restarts the clip; the voice is made on the
-// first play and freed with the component.
+// Plays one clip at a time. Play restarts the clip; the voice is made when the
+// source is created and freed with the component.
 #include "engine/scene/Component.h"
 
 namespace engine {

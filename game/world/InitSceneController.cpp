@@ -1,10 +1,9 @@
 #include "game/world/InitSceneController.h"
 
-#include <memory>
-
 #include "engine/routine/Waits.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "uikit/loading/SceneLoader.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace game {
 
@@ -17,15 +16,14 @@ void InitSceneController::OnStart() {
 }
 
 engine::Routine InitSceneController::LoadGame() {
-    // The loading panel opens here once the UI library provides one.
+    if (SceneLoaderPanel)
+        SceneLoaderPanel->Open(0.0f);
     co_await engine::Wait(kWaitBeforeLoad);
-    // Stands in for the scene loader's routine: the same single-mode load, awaited to its end.
-    std::shared_ptr<const engine::SceneLoadOperation> load =
-        engine::SceneManager::LoadSceneAsync(kGameScene, engine::LoadSceneMode::Single);
-    if (load)
-        co_await engine::Until([&load] { return load->IsDone(); });
+    if (SceneLoader)
+        co_await SceneLoader->LoadCoroutine(kGameScene, engine::LoadSceneMode::Single);
     co_await engine::Wait(kWaitAfterLoad);
-    // ...and closes here.
+    if (SceneLoaderPanel)
+        SceneLoaderPanel->Close(0.0f);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ TEST(BalanceTest, TheEmbeddedFileIsSoundAndHoldsTheFirstDraftNumbers) {
     EXPECT_EQ(balance->Levels[0].RewardType, "money");
     EXPECT_EQ(balance->Levels[0].RewardCount, 30);
     EXPECT_GT(balance->ItemPoolSize, 0);
+    EXPECT_EQ(balance->GameSpeeds, (std::vector<float>{1.0f, 2.0f, 3.0f}));
     // The mission chain opens with the first space, the first sale and its money.
     ASSERT_GE(balance->Missions.size(), 3u);
     EXPECT_EQ(balance->Missions[0].Kind, "ClearCarAreaMission");
@@ -63,6 +64,8 @@ TEST(BalanceTest, BrokenFilesAreRefusedWithALineThatSaysWhere) {
          "Missions[0].UnlockPointInfos[0].TargetLevel"},
         {head + levels + R"(,"Missions":[{"Kind":"ClearCarAreaMission","SpaceFocusDelay":-1}]})",
          "Missions[0].SpaceFocusDelay"},
+        {head + levels + R"(,"GameSpeeds":[1,0]})", "GameSpeeds"},
+        {head + levels + R"(,"GameSpeeds":[]})", "GameSpeeds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -70,7 +73,9 @@ TEST(BalanceTest, BrokenFilesAreRefusedWithALineThatSaysWhere) {
         EXPECT_FALSE(Balance::Parse(c.text, &error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    EXPECT_TRUE(Balance::Parse(head + levels + "}"));
+    const std::optional<Balance> least = Balance::Parse(head + levels + "}");
+    ASSERT_TRUE(least);
+    EXPECT_EQ(least->GameSpeeds, std::vector<float>{1.0f}) << "without the list: normal speed";
 }
 
 TEST(BalanceTest, WorkerTablesNeedAPositiveSpeedOnEveryLevel) {

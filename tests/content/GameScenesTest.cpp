@@ -1,10 +1,12 @@
 // The start-up scene and the scene "Game" as the app runs them: headless, from build index 0.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "content/hud/LoadingScreenBuilder.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/SimSummary.h"
@@ -14,6 +16,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
@@ -24,6 +28,8 @@
 #include "game/world/WorldController.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/ScopedServices.h"
+#include "uikit/loading/SceneLoader.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace content {
 namespace {
@@ -57,6 +63,44 @@ TEST_F(GameScenesTest, StartUpLoadsGameAfterOneSecondAndItsControllerSurvives) {
         engine::SceneManager::PersistentScene().FindRoot("Init Scene Controller");
     ASSERT_NE(init, nullptr);
     EXPECT_NE(init->GetComponent<game::InitSceneController>(), nullptr);
+}
+
+TEST_F(GameScenesTest, TheLoadingScreenCoversTheLoadWithTheNameAndABarFedByItsProgress) {
+    world.Step();
+    engine::SceneObject* screen = engine::SceneObject::Find(LoadingScreenBuilder::kPanelName);
+    ASSERT_NE(screen, nullptr);
+    const uikit::UIPanel& panel = *screen->GetComponent<uikit::UIPanel>();
+    std::vector<float> progress;
+    screen->GetComponent<uikit::SceneLoader>()->onProggressChangedEvent.Add(
+        [&progress](float value) { progress.push_back(value); });
+    std::vector<engine::Text*> texts;
+    screen->GetComponentsInChildren(texts);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const engine::Text* text) {
+        return text->GetText() == LoadingScreenBuilder::kTitle;
+    }));
+    std::vector<engine::Image*> images;
+    screen->GetComponentsInChildren(images);
+    const auto bar = std::find_if(images.begin(), images.end(), [](const engine::Image* image) {
+        return image->Fill() == engine::FillMethod::Horizontal;
+    });
+    ASSERT_NE(bar, images.end());
+
+    world.Run(0.9);
+    EXPECT_EQ(panel.State(), uikit::UIPanelState::Opened);
+    EXPECT_EQ((*bar)->FillAmount(), 0.0f);
+    EXPECT_TRUE(progress.empty()) << "the load starts after one second";
+
+    world.Run(0.3);
+    EXPECT_EQ(ActiveScene(), SceneCatalog::kGameScene);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0.0f);
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ((*bar)->FillAmount(), 1.0f);
+    EXPECT_TRUE(panel.IsOpen()) << "half a second more over the loaded game";
+
+    world.Run(0.6);
+    EXPECT_EQ(panel.State(), uikit::UIPanelState::Closed);
 }
 
 TEST_F(GameScenesTest, GameHoldsTheManagersFedFromTheBalanceFile) {
