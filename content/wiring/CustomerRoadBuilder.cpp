@@ -53,6 +53,7 @@
 #include "game/store/StoreVariant.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
+#include "uikit/popup/UISafeArea.h"
 
 namespace content {
 
@@ -68,9 +69,9 @@ constexpr std::int32_t kGridLayers = 5;
 const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 // Cleaning pads are told apart from the ticket pad at a glance.
 const engine::Vec4 kCleanColor{0.75f, 0.45f, 1.0f, 1.0f};
-// The box office's notice: on a screen canvas of its own, under the HUD's counters (reference
-// units of the 1080 x 1920 layout).
-constexpr float kNoticeTop = 220.0f;
+// The box office's notice: on a screen canvas of its own, inside the safe area, under the HUD's
+// counters and corner buttons (reference units of the 1080 x 1920 layout).
+constexpr float kNoticeTop = 400.0f;
 const engine::Vec2 kNoticeSize{900.0f, 100.0f};
 constexpr int kNoticeFont = 46;
 const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};
@@ -111,7 +112,10 @@ void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFil
 void AddLineNotice(game::CarBoxOffice& office) {
     SceneObject& canvas = SceneObject::Create("Line Notice");
     canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
-    SceneObject& board = SceneObject::Create("Board", &canvas.GetNode());
+    SceneObject& safeArea = SceneObject::Create("Safe Area", &canvas.GetNode());
+    safeArea.AddComponent<engine::RectNode>();
+    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    SceneObject& board = SceneObject::Create("Board", &safeArea.GetNode());
     auto& rect = board.AddComponent<engine::RectNode>();
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
