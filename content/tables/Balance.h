@@ -47,6 +47,14 @@ public:
     // each is switched on when the one before it is built.
     std::vector<game::UnlockPointLevelInfo> SpaceLevels;
     std::vector<Building> Buildings;
+    // The upgrades of Cinema Area 1 after its free first level, each with the ticket prices of
+    // the film types its new screen offers (the first level's one type is the road's ticket
+    // price).
+    struct CinemaUpgrade {
+        game::UnlockPointLevelInfo Level;
+        std::vector<std::int32_t> Tickets;
+    };
+    std::vector<CinemaUpgrade> CinemaUpgrades;
     // The avatar's speed and carrying capacity per upgrade level, level 0 first.
     std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
     std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
@@ -54,8 +62,9 @@ public:
     // The tables in text; empty with *error set to one line when the text is not a sound
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
     // a negative amount, a reward of an unknown kind,
-    // an unlock level with a negative star award or a required level below 1, an upgrade
-    // table that is empty or whose value falls).
+    // an unlock level with a negative star award or a required level below 1, a cinema
+    // upgrade without ticket prices or with one below 1, an upgrade table that is empty or
+    // whose value falls).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

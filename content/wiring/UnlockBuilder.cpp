@@ -1,13 +1,18 @@
 #include "content/wiring/UnlockBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
+#include "content/wiring/RoadBalance.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +26,8 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
+#include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
+#include "game/unlock/UnlockableObjectWithSelectableType.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
 
@@ -42,6 +49,8 @@ const Vec2 kBoardSize{220.0f, 150.0f};
 constexpr int kPriceFont = 56;
 constexpr int kSmallFont = 34;
 constexpr float kBarHeight = 16.0f;
+// The level a new game starts with paid.
+constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
 // A building blocks the way by its footprint once built.
 const Vec3 kBuildingFootprint{4.0f, 1.0f, 3.0f};
 // The upgrade pads beside the board, on its north side, towards the plaza.
@@ -110,29 +119,85 @@ game::UnlockableObject& MakeUnlockable(SceneObject& place, game::UnlockPoint& po
     return unlockable;
 }
 
-// A place a new game starts with: its point's one level is free, and the new-game world record
-// holds that level as paid, so the place is built from the first frame without a show. A saved
-// record made before the place had a point lacks it; there the free level completes as soon as
-// the point starts (with its show), so an old game gets the place too.
-// Its point's key is the place's name.
-void BuildStartingPlace(engine::Node& world, SceneObject& place) {
-    constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
-    const std::string& key = place.Name();
-    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
-    MakeUnlockable(place, point);
+// The new-game world record holds the one free level of the point `key` as paid, so its place
+// is built from the first frame without a show. A saved record made before the place had a
+// point lacks it; there the free level completes as soon as the point starts (with its show),
+// so an old game gets the place too.
+void MarkPaid(const std::string& key) {
     if (auto* object = SceneObject::Find(UnlockBuilder::kWorldDataName)) {
         if (auto* record = object->GetComponent<game::WorldDataController>())
             record->Data().GetUnlockPointData(key).LevelIndex = 1;
     }
 }
 
-void BuildStartingPlaces(engine::Node& world, const SitePlaces::CinemaArea& area) {
-    BuildStartingPlace(world, *area.Root);
-    if (!area.Spaces.empty())
-        BuildStartingPlace(world, *area.Spaces.front().Root);
+// A place a new game starts with: its point's one level is free and paid (MarkPaid). Its
+// point's key is the place's name.
+void BuildStartingPlace(engine::Node& world, SceneObject& place) {
+    const std::string& key = place.Name();
+    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
+    MakeUnlockable(place, point);
+    MarkPaid(key);
 }
 
-void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::CinemaArea& area) {
+// The pictures of the film types a cinema's screens offer, type i showing "Film i + 1".
+std::string FilmIcon(size_t type) {
+    return "Film " + std::to_string(type + 1);
+}
+
+void RegisterFilmIcons(size_t types) {
+    constexpr int kIconHeight = 32;
+    const engine::Vec4 kNight{0.08f, 0.06f, 0.2f, 1.0f};
+    const engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
+                                        {0.35f, 0.75f, 1.0f, 1.0f},
+                                        {0.9f, 0.3f, 0.65f, 1.0f},
+                                        {0.5f, 0.9f, 0.4f, 1.0f}};
+    for (size_t i = 0; i < types; ++i) {
+        engine::SpriteLibrary::Register(
+            FilmIcon(i), engine::ProceduralTexture::VerticalGradient(
+                             kIconHeight, kNight, kFilmColors[i % std::size(kFilmColors)]));
+    }
+}
+
+// One screen of the cinema: a variant offering film types at these ticket prices.
+void AddScreen(game::UnlockableObject& cinema, const std::vector<std::int32_t>& tickets) {
+    SceneObject& object = SceneObject::Create(
+        "Level " + std::to_string(cinema.Variants.size() + 1), &cinema.GetNode());
+    auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
+    for (size_t i = 0; i < tickets.size(); ++i)
+        screen.Types.push_back({FilmIcon(i), tickets[i]});
+    cinema.Variants.push_back(&screen);
+}
+
+// Cinema Area 1 is built in a new game (its free first level, one film at the road's ticket
+// price) and upgraded at its upgrade spot: each paid upgrade puts up a new screen whose film
+// types the player chooses from, the choice setting the ticket price. Its point's key is the
+// area's name.
+game::UnlockPoint& BuildCinemaArea(engine::Node& world, const Balance& balance,
+                                   const SitePlaces::CinemaArea& area) {
+    SceneObject& place = *area.Root;
+    std::vector<game::UnlockPointLevelInfo> levels{kFreeLevel};
+    size_t types = 1;
+    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades) {
+        levels.push_back(upgrade.Level);
+        types = std::max(types, upgrade.Tickets.size());
+    }
+    const SceneObject& spot = area.UpgradePoint ? *area.UpgradePoint : place;
+    game::UnlockPoint& point =
+        AddPoint(world, place.Name(), spot.GetNode().Position(), std::move(levels), true);
+    auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
+    cinema.FocusPoint = &place.GetNode();
+    RegisterFilmIcons(types);
+    AddScreen(cinema, {RoadBalance::Current().TicketPrice});
+    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades)
+        AddScreen(cinema, upgrade.Tickets);
+    point.UnlockableObject = &cinema;
+    MarkPaid(point.Key);
+    return point;
+}
+
+// Returns what the last space builds; null without spaces for sale.
+game::UnlockableObject* BuildSpaces(engine::Node& world, const Balance& balance,
+                                    const SitePlaces::CinemaArea& area) {
     // Each space's show switches on the point of the next one.
     game::UnlockableObject* previous = nullptr;
     for (size_t i = 0; i < balance.SpaceLevels.size(); ++i) {
@@ -146,6 +211,18 @@ void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::
             previous->OnUnlockEvent.Add([&point] { point.SetActive(); });
         previous = &MakeUnlockable(space, point);
     }
+    return previous;
+}
+
+// The first area and its first space come built; the spaces are for sale one after another,
+// and once the last is built the area's first upgrade is.
+void BuildFirstCinemaArea(engine::Node& world, const Balance& balance,
+                          const SitePlaces::CinemaArea& area) {
+    game::UnlockPoint& cinema = BuildCinemaArea(world, balance, area);
+    if (!area.Spaces.empty())
+        BuildStartingPlace(world, *area.Spaces.front().Root);
+    if (game::UnlockableObject* lastSpace = BuildSpaces(world, balance, area))
+        lastSpace->OnUnlockEvent.Add([&cinema] { cinema.SetActive(); });
 }
 
 void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlaces& places) {
@@ -199,9 +276,7 @@ void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
     if (!world)
         return;
     if (places.CinemaAreas.size() >= static_cast<size_t>(kCinemaArea)) {
-        const SitePlaces::CinemaArea& area = places.CinemaAreas[kCinemaArea - 1];
-        BuildStartingPlaces(world->GetNode(), area);
-        BuildSpaces(world->GetNode(), balance, area);
+        BuildFirstCinemaArea(world->GetNode(), balance, places.CinemaAreas[kCinemaArea - 1]);
     }
     BuildBuildings(world->GetNode(), balance, places);
     BuildUpgrades(places.UpgradeBoard);
