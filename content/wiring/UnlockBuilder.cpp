@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/hud/HudClips.h"
+#include "content/hud/HudKit.h"
 #include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
@@ -16,12 +18,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/data/WorldDataController.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/InvokeEventPoint.h"
 #include "game/points/StopPoint.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/ui/TextDisplay.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
@@ -49,6 +54,12 @@ const Vec2 kBoardSize{220.0f, 150.0f};
 constexpr int kPriceFont = 56;
 constexpr int kSmallFont = 34;
 constexpr float kBarHeight = 16.0f;
+// The required-level sign: its height over the ground, size in canvas units and their scale.
+constexpr float kPopupHeight = 3.0f;
+constexpr float kPopupScale = 0.01f;
+const Vec2 kPopupSize{520.0f, 180.0f};
+constexpr int kPopupLevelFont = 80;
+const engine::Vec4 kDarkText{0.25f, 0.12f, 0.02f, 1.0f};
 // The level a new game starts with paid.
 constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
 // A building blocks the way by its footprint once built.
@@ -269,6 +280,32 @@ void BuildUpgrades(SceneObject* board) {
                  UpgradeTables::Capacity());
 }
 
+// The sign over a locked point the avatar stands on: it floats at kPopupHeight, faces the
+// screen and moves over the point it is shown for.
+void BuildRequiredLevelPopup() {
+    SceneObject& sign = SceneObject::Create(std::string(UnlockBuilder::kRequiredLevelPopupName));
+    sign.GetNode().SetPosition(Vec3(0.0f, kPopupHeight, 0.0f));
+    sign.AddComponent<game::LookToCamera>();
+    SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
+    board.GetNode().SetLocalScale(Vec3(kPopupScale));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(kPopupSize);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    board.AddComponent<engine::Image>().SetColor(HudKit::kWindowColor);
+    auto& popup = sign.AddComponent<game::RequiredLevelInfoPopup>();
+    popup.panel = &HudClips::AddPanel(board, "", false);
+    engine::Image& badge = HudKit::Picture(
+        "Badge", board.GetNode(),
+        {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {20.0f, 0.0f},
+         .size = Vec2(kPopupSize.y - 40.0f)},
+        HudKit::kGold, "Circle");
+    popup.levelText = &HudKit::Label("Level", badge.GetNode(), "", kPopupLevelFont, kDarkText);
+    engine::RectNode& words = HudKit::Rect(
+        "Description", board.GetNode(),
+        {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .position = {-20.0f, 0.0f},
+         .size = {kPopupSize.x - kPopupSize.y - 20.0f, kPopupSize.y - 40.0f}});
+    popup.descriptionText = &HudKit::Label("Text", words.GetNode(), "", kSmallFont, HudKit::kWhite);
+}
+
 }  // namespace
 
 void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
@@ -280,6 +317,7 @@ void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
     }
     BuildBuildings(world->GetNode(), balance, places);
     BuildUpgrades(places.UpgradeBoard);
+    BuildRequiredLevelPopup();
 }
 
 }  // namespace content
