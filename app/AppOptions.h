@@ -14,4 +14,7 @@ struct AppOptions {
     bool simJson = false;
     std::string screenshot;  // play: write one frame to this PNG and quit
     double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
+    // play --screenshot: what is staged once the game scene is up, for a reproducible picture.
+    enum class Show { Nothing, LevelUp, Order };
+    Show screenshotShow = Show::Nothing;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/ScreenshotShow.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/app/DesktopBackend.h"
 #include "engine/app/DesktopWindow.h"
@@ -52,7 +53,8 @@ void StartGame() {
 }  // namespace
 
 int PlayCommand::Run(const AppOptions& options) {
-    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.screenshotSeconds);
+    if (!options.screenshot.empty())
+        return RunScreenshot(options.screenshot, options.screenshotSeconds, options.screenshotShow);
     if (!HasDisplay()) {
         const std::string path = engine::Application::DataDir() + "/screenshot.png";
         std::printf("drivein play: no display here (set DISPLAY, or run under xvfb-run); "
@@ -94,7 +96,7 @@ int PlayCommand::RunWindow() {
     return exitCode;
 }
 
-int PlayCommand::RunScreenshot(const std::string& path, double seconds) {
+int PlayCommand::RunScreenshot(const std::string& path, double seconds, AppOptions::Show show) {
     std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create(kPortrait);
     if (!context) return 1;
     engine::Screen::SetSize(kPortrait.width, kPortrait.height);
@@ -104,7 +106,8 @@ int PlayCommand::RunScreenshot(const std::string& path, double seconds) {
     if (renderer->Initialize()) {
         StartGame();
         engine::HeadlessBackend backend(runtime);
-        backend.RunFor(seconds);
+        const double staged = ScreenshotShow::RunUntilStaged(backend, show, seconds);
+        backend.RunFor(seconds - staged);
         renderer->Render(kPortrait);
         written = engine::Screenshot::WritePng(*renderer, path);
     }

@@ -3,12 +3,14 @@
 
 // `drivein play`: the game in a portrait window, with sound when a device
 // opens. With --screenshot it runs off-screen for a while, writes the frame
-// to a PNG and quits; without a display it says so and does that instead.
+// to a PNG and quits (staging what --show asks for once the game scene is up);
+// without a display it says so and does that instead.
 class PlayCommand {
 public:
     static int Run(const AppOptions& options);
 
 private:
     static int RunWindow();
-    static int RunScreenshot(const std::string& path, double seconds);
+    static int RunScreenshot(const std::string& path, double seconds,
+                             AppOptions::Show show = AppOptions::Show::Nothing);
 };

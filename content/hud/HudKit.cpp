@@ -26,6 +26,8 @@ engine::RectNode& HudKit::Fill(const std::string& name, engine::Node& parent) {
     auto& rect = object.AddComponent<engine::RectNode>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
+    // A new element stands at its parent's pivot: placed from the anchors, it covers the parent.
+    rect.SetAnchoredPosition({0.0f, 0.0f});
     return rect;
 }
 

@@ -44,7 +44,7 @@ constexpr float kRideHeight = 0.25f;
 const engine::Vec4 kOrderPadColor{0.95f, 0.35f, 0.35f, 1.0f};
 // The order bubble: how far over the roof it floats, its size in canvas units and their scale.
 constexpr float kBubbleLift = 1.1f;
-constexpr float kBubbleScale = 0.01f;
+constexpr float kBubbleScale = 0.014f;
 constexpr engine::Vec2 kBubbleSize{140.0f, 140.0f};
 const engine::Vec4 kBubbleColor{1.0f, 1.0f, 1.0f, 0.95f};
 const engine::Vec4 kBubbleBarBackColor{0.2f, 0.2f, 0.25f, 1.0f};
