@@ -217,7 +217,7 @@ SceneObject& HudBuilder::Build() {
     BuildCollectedItems(node);
     uikit::AnimatedInfoPanel& infoLines = BuildInfoLines(node);
     game::ItemParticleSpawner& rewardShow = BuildRewardShow(node);
-    const HudWindows windows = HudWindows::Build(node);
+    const HudWindows windows = HudWindows::Build();
     SceneObject* manager = SceneObject::Find(kGameControllerName);
     if (auto* game = manager ? manager->GetComponent<game::GameController>() : nullptr) {
         game->levelDisplay = &levelDisplay;

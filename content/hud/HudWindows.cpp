@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
@@ -141,10 +142,13 @@ game::TypeSelectPanel& BuildTypeSelect(engine::Node& hud) {
 
 }  // namespace
 
-HudWindows HudWindows::Build(engine::Node& hud) {
+HudWindows HudWindows::Build() {
+    SceneObject& canvas = SceneObject::Create(std::string(kCanvasName));
+    canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace)
+        .SetSortOrder(kSortOrder);
     HudWindows windows;
-    windows.levelUp = &BuildLevelUp(hud);
-    windows.typeSelect = &BuildTypeSelect(hud);
+    windows.levelUp = &BuildLevelUp(canvas.GetNode());
+    windows.typeSelect = &BuildTypeSelect(canvas.GetNode());
     return windows;
 }
 

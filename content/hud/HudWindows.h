@@ -1,14 +1,12 @@
 #pragma once
-// The HUD's windows, each a UIPanel over a dimmed screen, drawn above the rest of the HUD: the
+// The HUD's windows, each a UIPanel over a dimmed screen, on a screen-space canvas of their own
+// drawn above the HUD's (and above the stick, so an open window takes the taps): the
 // level-up window (the level reached, the reward and its "Collect" button; the back key does
 // not close it, as only the button pays the reward) and the type-select panel (the film types
 // of a new screen, each with a preview and a choose button; a choice is required, so the back
 // key leaves it open too).
 #include <string_view>
 
-namespace engine {
-class Node;
-}
 namespace game {
 class LevelUpPanel;
 class TypeSelectPanel;
@@ -17,6 +15,8 @@ class TypeSelectPanel;
 namespace content {
 
 struct HudWindows {
+    static constexpr std::string_view kCanvasName = "HUD Windows";
+    static constexpr int kSortOrder = 1;
     static constexpr std::string_view kLevelUpName = "Level Up Panel";
     static constexpr std::string_view kTypeSelectName = "Type Select Panel";
     static constexpr std::string_view kRewardButtonName = "Collect";
@@ -24,8 +24,8 @@ struct HudWindows {
     game::LevelUpPanel* levelUp = nullptr;
     game::TypeSelectPanel* typeSelect = nullptr;
 
-    // Builds both windows under the HUD's canvas node.
-    static HudWindows Build(engine::Node& hud);
+    // Builds the windows' canvas at the active scene's root, with both windows.
+    static HudWindows Build();
 };
 
 }  // namespace content

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hud/HudWindows.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
@@ -34,7 +35,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterItemCollector.h"
@@ -57,6 +60,7 @@
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
 #include "game/world/GameController.h"
+#include "game/world/LevelUpPanel.h"
 #include "game/world/WorldController.h"
 #include "testkit/ScopedSqliteStore.h"
 #include "testkit/TempDir.h"
@@ -281,6 +285,61 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
     EXPECT_FALSE(space->IsActive());
     EXPECT_TRUE(Point("Space 1.3")->IsActive()) << "the built space opens the next";
     EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+}
+
+TEST_F(GameplayScenarioTest, PayingSpacesUpToTheFirstLevelUpAndCollectingTheRewardEndsAsTheDataSays) {
+    const Balance& balance = Balance::Current();
+    ASSERT_GE(balance.SpaceLevels.size(), 2u);
+    const std::int32_t firstPrice = balance.SpaceLevels[0].RequiredPrice;
+    const std::int32_t secondPrice = balance.SpaceLevels[1].RequiredPrice;
+    ASSERT_EQ(balance.SpaceLevels[0].Stars + balance.SpaceLevels[1].Stars,
+              balance.Levels[0].RequirementStar)
+        << "the two spaces complete the first level";
+    LoadGame();
+    // A bag holding both spaces' prices; the avatar pays them at their pads through the stick.
+    game::GameController& game = *game::GameController::Instance();
+    game.AddMoney(firstPrice + secondPrice);
+    const std::int32_t start = Money();
+    game::LevelUpPanel& window = *game.levelUpPanel;
+
+    for (const char* key : {kFirstSpace, "Space 1.3"}) {
+        SCOPED_TRACE(key);
+        game::UnlockPoint* space = Point(key);
+        ASSERT_NE(space, nullptr);
+        ASSERT_TRUE(space->IsActive());
+        ASSERT_TRUE(WalkTo(space->GetNode().Position()));
+        ASSERT_TRUE(RunUntil([&] { return space->PointData().LevelIndex == 1; }, 5.0));
+        ASSERT_TRUE(RunUntil([&] { return !space->IsProcessing() && game.HasStarRewards() == 0; },
+                             15.0))
+            << "the show ends and its stars land on the level bar";
+    }
+    const game::WorldLeveData& level = game::WorldDataController::Instance()->Data().LevelData;
+    EXPECT_EQ(level.LevelIndex, 1);
+    EXPECT_EQ(level.CurrentLevelIndex(), 1);
+    EXPECT_EQ(Money(), start - firstPrice - secondPrice);
+    ASSERT_TRUE(window.IsOpen()) << "the level-up window waits for its reward to be collected";
+    EXPECT_EQ(game.HasLevelUp(), 1);
+
+    // The player taps the window's Collect button.
+    engine::SceneObject* collect = Part(std::string(HudWindows::kLevelUpName),
+                                        "Window/" + std::string(HudWindows::kRewardButtonName));
+    ASSERT_NE(collect, nullptr);
+    const Vec3 button = collect->GetComponent<engine::RectNode>()->WorldCenter();
+    engine::Input::SetPointer(true, Vec2(button.x, button.y));
+    world.Step();
+    engine::Input::SetPointer(false, Vec2(button.x, button.y));
+    world.Step();
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(game.HasLevelUp(), 0);
+
+    const std::int32_t reward = balance.Levels[0].RewardCount;
+    ASSERT_TRUE(RunUntil([&] { return Money() == start - firstPrice - secondPrice + reward; }, 5.0))
+        << "money " << Money();
+    RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(Money(), start - firstPrice - secondPrice + reward) << "the reward is paid once";
+    EXPECT_EQ(level.Stars, 0);
+    EXPECT_EQ(level.CurrentStars(), 0);
+    EXPECT_EQ(game.HasStarRewards(), 0);
 }
 
 TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutAShow) {
