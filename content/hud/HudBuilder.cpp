@@ -25,6 +25,7 @@
 #include "game/ui/TextDisplay.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelDisplay.h"
+#include "uikit/popup/UISafeArea.h"
 #include "uikit/widgets/AnimatedInfo.h"
 #include "uikit/widgets/AnimatedInfoPanel.h"
 
@@ -37,21 +38,23 @@ using engine::Vec2;
 using engine::Vec4;
 using Place = HudKit::Place;
 
-// Sizes in reference units of the 1080 x 1920 portrait layout, from the top of the screen.
+// Sizes in reference units of the 1080 x 1920 portrait layout. The level bar and the bag
+// counters share the top strip, so the HUD keeps to the top edge in a landscape window too.
 constexpr float kTopMargin = 40.0f;
-constexpr float kBadgeSize = 130.0f;
-constexpr Vec2 kLevelBarSize{760.0f, kBadgeSize};
-constexpr Vec2 kStarBarSize{600.0f, 58.0f};
-constexpr float kRowTop = kTopMargin + kBadgeSize + 24.0f;
+constexpr float kSideMargin = 30.0f;
 constexpr float kRowHeight = 110.0f;
+constexpr float kBadgeSize = kRowHeight;
+constexpr Vec2 kLevelBarSize{520.0f, kBadgeSize};
+constexpr Vec2 kStarBarSize{390.0f, 52.0f};
+constexpr float kRowLeft = kSideMargin + kLevelBarSize.x + 30.0f;
 constexpr float kRowSpacing = 30.0f;
 constexpr Vec2 kCounterSize{300.0f, kRowHeight};
 constexpr float kCounterPadding = 16.0f;
 constexpr float kIconSize = 80.0f;
 constexpr int kCountFontSize = 60;
-constexpr int kLevelFontSize = 72;
-constexpr int kStarsFontSize = 42;
-constexpr float kCollectedTop = kRowTop + kRowHeight + 24.0f;
+constexpr int kLevelFontSize = 64;
+constexpr int kStarsFontSize = 40;
+constexpr float kCollectedTop = kTopMargin + kRowHeight + 30.0f;
 constexpr Vec2 kCollectedSize{260.0f, 84.0f};
 constexpr float kStarIconSize = 72.0f;
 constexpr int kRewardFontSize = 110;
@@ -104,20 +107,10 @@ void BuildCollectedCounter(SceneObject& root) {
     root.AddComponent<game::CollectedItemDisplay>();
 }
 
-// A strip across the top at `top` from the screen's top edge, `height` high.
-engine::RectNode& TopStrip(const std::string& name, engine::Node& hud, float top, float height) {
-    engine::RectNode& rect = HudKit::Rect(
-        name, hud, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0.0f, -top},
-                    .size = {0.0f, height}});
-    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, height});
-    return rect;
-}
-
 game::LevelDisplay& BuildLevelBar(engine::Node& hud) {
     engine::RectNode& root = HudKit::Rect(
         std::string(HudBuilder::kLevelDisplayName), hud,
-        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0.0f, -kTopMargin},
+        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {kSideMargin, -kTopMargin},
          .size = kLevelBarSize});
     auto& display = root.Object().AddComponent<game::LevelDisplay>();
 
@@ -143,10 +136,16 @@ game::LevelDisplay& BuildLevelBar(engine::Node& hud) {
 }
 
 void BuildItemDisplays(engine::Node& hud) {
-    engine::RectNode& row =
-        TopStrip(std::string(HudBuilder::kItemDisplaysName), hud, kRowTop, kRowHeight);
+    // From beside the level bar to the right edge.
+    engine::RectNode& row = HudKit::Rect(
+        std::string(HudBuilder::kItemDisplaysName), hud,
+        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {kRowLeft, -kTopMargin},
+         .size = {0.0f, kRowHeight}});
+    row.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    row.SetOffsetMin({kRowLeft, -kTopMargin - kRowHeight});
+    row.SetOffsetMax({-kSideMargin, -kTopMargin});
     auto& layout = row.Object().AddComponent<engine::HorizontalLayoutGroup>();
-    layout.SetChildAlignment(engine::Alignment::UpperCenter);
+    layout.SetChildAlignment(engine::Alignment::UpperLeft);
     layout.SetSpacing(kRowSpacing);
     row.Object().AddComponent<game::ItemDisplays>().displayTemplate =
         engine::ObjectTemplate("Item Display", BuildCounter);
@@ -211,7 +210,10 @@ uikit::AnimatedInfoPanel& BuildInfoLines(engine::Node& hud) {
 SceneObject& HudBuilder::Build() {
     SceneObject& hud = SceneObject::Create(std::string(kHudName));
     hud.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
-    engine::Node& node = hud.GetNode();
+    SceneObject& safeArea = SceneObject::Create(std::string(kSafeAreaName), &hud.GetNode());
+    safeArea.AddComponent<engine::RectNode>();
+    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    engine::Node& node = safeArea.GetNode();
     game::LevelDisplay& levelDisplay = BuildLevelBar(node);
     BuildItemDisplays(node);
     BuildCollectedItems(node);

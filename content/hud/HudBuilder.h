@@ -1,10 +1,10 @@
 #pragma once
-// The screen-space HUD of the scene "Game": a canvas over the whole screen with, from the top,
-// the level bar (level badge and star bar), the bag counters in a row (the player's money
-// first, as a new game's bag holds only money; kinds the bag gains later join the row) and the
-// "+N" counters of items just picked up; the reward show whose stars fly to the level bar, the
-// floating info lines, and the windows (HudWindows). The game controller is given what it
-// drives of them.
+// The screen-space HUD of the scene "Game": a canvas over the whole screen, and inside it the
+// safe area (the screen without notches), whose top holds the level bar (level badge and star
+// bar) with the bag counters in a row beside it (the player's money first, as a new game's bag
+// holds only money; kinds the bag gains later join the row) and under them the "+N" counters of
+// items just picked up; the reward show whose stars fly to the level bar, the floating info
+// lines, and the windows (HudWindows). The game controller is given what it drives of them.
 #include <string_view>
 
 namespace engine {
@@ -16,6 +16,7 @@ namespace content {
 class HudBuilder {
 public:
     static constexpr std::string_view kHudName = "HUD";
+    static constexpr std::string_view kSafeAreaName = "Safe Area";
     static constexpr std::string_view kLevelDisplayName = "Level Display";
     static constexpr std::string_view kItemDisplaysName = "Item Displays";
     static constexpr std::string_view kCollectedItemsName = "Collected Items";

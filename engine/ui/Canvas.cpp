@@ -49,9 +49,13 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
     if (!(screen.x > 0.0f && screen.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) {
         return 1.0f;
     }
-    const float logWidth = std::log2(screen.x / reference.x);
-    const float logHeight = std::log2(screen.y / reference.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
+    // Sides are paired by length, not by axis: a portrait layout in a landscape window keeps the
+    // size it has on a phone held upright instead of growing with the window's width.
+    const float logShorter =
+        std::log2(std::min(screen.x, screen.y) / std::min(reference.x, reference.y));
+    const float logLonger =
+        std::log2(std::max(screen.x, screen.y) / std::max(reference.x, reference.y));
+    return std::exp2(logShorter + (logLonger - logShorter) * std::clamp(match, 0.0f, 1.0f));
 }
 
 void Canvas::SetSortOrder(int order) {

@@ -4,8 +4,11 @@
 // A screen-space canvas covers the screen: its world units are screen pixels (origin bottom
 // left), and it fits itself to the screen whenever the screen changes. Layouts are authored
 // for a reference resolution (1080 x 1920 portrait); the scale factor maps reference units to
-// pixels, matching the screen's width (match 0), its height (match 1) or a blend between the
-// two, interpolated in log space so that halving one side and doubling the other cancel out.
+// pixels, matching the screen's shorter side to the reference's shorter side (match 0), the
+// longer to the longer (match 1) or a blend between the two, interpolated in log space so that
+// halving one side and doubling the other cancel out. Pairing the sides by length rather than
+// by axis scales a layout alike in portrait and landscape: with match 0 a 1920 x 1080 window
+// shows the 1080 x 1920 layout at scale 1, as a 1080 x 1920 phone does.
 // The canvas's RectNode is then screen size / scale factor reference units, pivot at its centre,
 // and its Node sits at the screen centre with that uniform scale. A zero-sized screen leaves the
 // canvas as it was.
@@ -41,7 +44,8 @@ public:
     Vec2 ReferenceResolution() const { return reference_; }
     // Both sides must be positive; other values are reported and ignored.
     void SetReferenceResolution(Vec2 reference);
-    // 0 matches the screen width, 1 the height; clamped to [0, 1].
+    // 0 matches the shorter sides (the width of a portrait layout on a portrait screen), 1 the
+    // longer sides; clamped to [0, 1].
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
 

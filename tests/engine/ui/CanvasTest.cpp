@@ -36,6 +36,10 @@ TEST_F(CanvasTest, ScaleFactorFollowsScreenAndMatch) {
         {"tall phone, match height", {1080, 2400}, 1.0f, 1.25f},
         {"tall phone, blend in log space", {1080, 2400}, 0.5f, std::sqrt(1.25f)},
         {"landscape, blend cancels", {2160, 960}, 0.5f, 1.0f},
+        {"landscape window, shorter side", {1920, 1080}, 0.0f, 1.0f},
+        {"small landscape window, shorter side", {1280, 720}, 0.0f, 720.0f / 1080.0f},
+        {"landscape phone, shorter side", {2400, 1080}, 0.0f, 1.0f},
+        {"landscape phone, longer side", {2400, 1080}, 1.0f, 1.25f},
     };
     Canvas& canvas = MakeCanvas();
     for (const ScaleCase& c : cases) {

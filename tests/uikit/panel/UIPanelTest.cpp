@@ -1,14 +1,18 @@
 #include "uikit/panel/UIPanel.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/DesktopWindow.h"
 #include "engine/input/Input.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "testkit/TestWorld.h"
 #include "testkit/TriggerController.h"
@@ -53,11 +57,14 @@ protected:
         ASSERT_EQ(panel.State(), UIPanelState::Opened);
     }
 
+    // Escape as the desktop window delivers it: the back key, which never ends the game.
     void PressBack() {
-        engine::Input::SetKeyState(engine::Key::Escape, true);
+        const engine::Key back = engine::DesktopWindow::MapKey(GLFW_KEY_ESCAPE).value();
+        engine::Input::SetKeyState(back, true);
         world.Step();
-        engine::Input::SetKeyState(engine::Key::Escape, false);
+        engine::Input::SetKeyState(back, false);
         world.Step();
+        EXPECT_FALSE(engine::Application::QuitRequested());
     }
 
     static std::vector<UIPanel*>& Active() { return UIManager::Instance()->ActivePanels; }
@@ -138,6 +145,24 @@ TEST_F(UIPanelTest, RepeatedOpensStartOneSequenceAndADelayedOneWaitsAnew) {
     EXPECT_EQ(delayed.State(), UIPanelState::Closed);
     world.Run(0.25);
     EXPECT_EQ(delayed.State(), UIPanelState::Opening);
+}
+
+// A start-up sequence waits on the panel's clips the way the loading screen is shown.
+engine::Routine OpenThenClose(UIPanel& panel, std::vector<UIPanelState>& seen) {
+    co_await panel.OpenCoroutine();
+    seen.push_back(panel.State());
+    co_await panel.CloseCoroutine();
+    seen.push_back(panel.State());
+}
+
+TEST_F(UIPanelTest, AnotherRoutineCanAwaitTheOpenAndCloseSequences) {
+    UIPanel& panel = MakePanel("Loading Screen");
+    std::vector<UIPanelState> seen;
+    auto& loader = SceneObject::Create("Loader").AddComponent<engine::Component>();
+    loader.StartRoutine(OpenThenClose(panel, seen));
+    world.Run(kClipSeconds * 2);
+    EXPECT_EQ(seen, (std::vector<UIPanelState>{UIPanelState::Opened, UIPanelState::Closed}));
+    EXPECT_TRUE(Active().empty());
 }
 
 struct SwitchCase {
