@@ -75,6 +75,5 @@ void ScreenshotShow::StageOrder() {
     car->GetNode().SetPositionAndRotation(space.Position(), space.Rotation());
     car->OrderDisplay->Set(kOrderSeconds);
     // The avatar waits on the aisle behind the car, so the camera shows both.
-    game::CharacterController::Instance()->GetNode().SetPosition(space.Position() +
-                                                                 kAvatarFromCar);
+    game::CharacterController::Instance()->GetNode().SetPosition(space.Position() + kAvatarFromCar);
 }

@@ -79,11 +79,12 @@ game::TextDisplay& AddTextDisplay(engine::Text& label, engine::Node& body) {
 game::ItemDisplay& AddCounterParts(SceneObject& root, int fontSize) {
     auto& display = root.AddComponent<game::ItemDisplay>();
     display.body = &root.GetNode();
-    display.iconImage = &HudKit::Picture(
-        "Icon", root.GetNode(),
-        {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {kCounterPadding, 0.0f},
-         .size = Vec2(kIconSize)},
-        HudKit::kWhite);
+    display.iconImage = &HudKit::Picture("Icon", root.GetNode(),
+                                         {.anchor = {0.0f, 0.5f},
+                                          .pivot = {0.0f, 0.5f},
+                                          .position = {kCounterPadding, 0.0f},
+                                          .size = Vec2(kIconSize)},
+                                         HudKit::kWhite);
     engine::Text& count = HudKit::Label("Text", root.GetNode(), "", fontSize, HudKit::kWhite);
     count.SetAlignment(engine::Alignment::MiddleLeft);
     count.GetRectNode().SetOffsetMin({2.0f * kCounterPadding + kIconSize, 0.0f});
@@ -108,10 +109,11 @@ void BuildCollectedCounter(SceneObject& root) {
 }
 
 game::LevelDisplay& BuildLevelBar(engine::Node& hud) {
-    engine::RectNode& root = HudKit::Rect(
-        std::string(HudBuilder::kLevelDisplayName), hud,
-        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {kSideMargin, -kTopMargin},
-         .size = kLevelBarSize});
+    engine::RectNode& root = HudKit::Rect(std::string(HudBuilder::kLevelDisplayName), hud,
+                                          {.anchor = {0.0f, 1.0f},
+                                           .pivot = {0.0f, 1.0f},
+                                           .position = {kSideMargin, -kTopMargin},
+                                           .size = kLevelBarSize});
     auto& display = root.Object().AddComponent<game::LevelDisplay>();
 
     engine::Image& track = HudKit::Picture(
@@ -122,25 +124,27 @@ game::LevelDisplay& BuildLevelBar(engine::Node& hud) {
     bar.SetHandleRect(&fill.GetRectNode());
     bar.SetValue(0.0f);
     display.proggressBar = &bar;
-    engine::Text& stars = HudKit::Label("Stars", track.GetNode(), "", kStarsFontSize, HudKit::kWhite);
+    engine::Text& stars =
+        HudKit::Label("Stars", track.GetNode(), "", kStarsFontSize, HudKit::kWhite);
     display.proggressText = &AddTextDisplay(stars, stars.GetNode());
 
-    engine::Image& badge = HudKit::Picture(
-        "Badge", root.GetNode(),
-        {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = Vec2(kBadgeSize)},
-        HudKit::kGold, kStarSprite);
-    engine::Text& level = HudKit::Label("Level", badge.GetNode(), "1", kLevelFontSize,
-                                        kLevelTextColor);
+    engine::Image& badge =
+        HudKit::Picture("Badge", root.GetNode(),
+                        {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = Vec2(kBadgeSize)},
+                        HudKit::kGold, kStarSprite);
+    engine::Text& level =
+        HudKit::Label("Level", badge.GetNode(), "1", kLevelFontSize, kLevelTextColor);
     display.levelText = &AddTextDisplay(level, badge.GetNode());
     return display;
 }
 
 void BuildItemDisplays(engine::Node& hud) {
     // From beside the level bar to the right edge.
-    engine::RectNode& row = HudKit::Rect(
-        std::string(HudBuilder::kItemDisplaysName), hud,
-        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {kRowLeft, -kTopMargin},
-         .size = {0.0f, kRowHeight}});
+    engine::RectNode& row = HudKit::Rect(std::string(HudBuilder::kItemDisplaysName), hud,
+                                         {.anchor = {0.0f, 1.0f},
+                                          .pivot = {0.0f, 1.0f},
+                                          .position = {kRowLeft, -kTopMargin},
+                                          .size = {0.0f, kRowHeight}});
     row.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     row.SetOffsetMin({kRowLeft, -kTopMargin - kRowHeight});
     row.SetOffsetMax({-kSideMargin, -kTopMargin});
@@ -152,10 +156,11 @@ void BuildItemDisplays(engine::Node& hud) {
 }
 
 game::CollectedItemDisplayController& BuildCollectedItems(engine::Node& hud) {
-    engine::RectNode& column = HudKit::Rect(
-        std::string(HudBuilder::kCollectedItemsName), hud,
-        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0.0f, -kCollectedTop},
-         .size = {kCollectedSize.x, 4.0f * kCollectedSize.y}});
+    engine::RectNode& column = HudKit::Rect(std::string(HudBuilder::kCollectedItemsName), hud,
+                                            {.anchor = {0.5f, 1.0f},
+                                             .pivot = {0.5f, 1.0f},
+                                             .position = {0.0f, -kCollectedTop},
+                                             .size = {kCollectedSize.x, 4.0f * kCollectedSize.y}});
     column.Object().AddComponent<engine::VerticalLayoutGroup>().SetChildAlignment(
         engine::Alignment::UpperCenter);
     auto& controller = column.Object().AddComponent<game::CollectedItemDisplayController>();

@@ -61,9 +61,11 @@ uikit::UIPanel& HudClips::AddPanel(engine::SceneObject& object, const std::strin
 std::shared_ptr<const engine::AnimatorController> HudClips::InfoLine() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         auto rise = std::make_shared<engine::AnimationClip>("Rise", kInfoSeconds);
-        rise->AddTrack("", engine::AnimationProperty::LocalPosition,
-                       {{0.0f, engine::Vec3(0.0f)}, {kInfoSeconds, engine::Vec3(0.0f, kRise, 0.0f)}});
-        rise->AddAlphaTrack("", {{0.0f, 1.0f}, {kInfoSeconds * 2.0f / 3.0f, 1.0f}, {kInfoSeconds, 0.0f}});
+        rise->AddTrack(
+            "", engine::AnimationProperty::LocalPosition,
+            {{0.0f, engine::Vec3(0.0f)}, {kInfoSeconds, engine::Vec3(0.0f, kRise, 0.0f)}});
+        rise->AddAlphaTrack(
+            "", {{0.0f, 1.0f}, {kInfoSeconds * 2.0f / 3.0f, 1.0f}, {kInfoSeconds, 0.0f}});
         return Triggered("Info Line", {{kPlayTrigger, rise}});
     }();
     return controller;

@@ -40,12 +40,11 @@ public:
     // A rectangle stretched over its whole parent.
     static engine::RectNode& Fill(const std::string& name, engine::Node& parent);
     // A picture (the plain rectangle for an empty sprite) that lets the pointer through.
-    static engine::Image& Picture(const std::string& name, engine::Node& parent,
-                                  const Place& place, const engine::Vec4& color,
-                                  std::string sprite = {});
+    static engine::Image& Picture(const std::string& name, engine::Node& parent, const Place& place,
+                                  const engine::Vec4& color, std::string sprite = {});
     // A centred label over the whole of its parent.
-    static engine::Text& Label(const std::string& name, engine::Node& parent,
-                               std::string_view text, int fontSize, const engine::Vec4& color);
+    static engine::Text& Label(const std::string& name, engine::Node& parent, std::string_view text,
+                               int fontSize, const engine::Vec4& color);
     // A button: a picture that takes the pointer, with a label.
     static uikit::AnimatedButton& Button(const std::string& name, engine::Node& parent,
                                          const Place& place, const engine::Vec4& color,

@@ -54,10 +54,11 @@ engine::Node& Window(const std::string& name, engine::Node& hud, Vec2 size,
 
 engine::Text& Line(const std::string& name, engine::Node& frame, float y, float height,
                    std::string_view text, int fontSize, const Vec4& color) {
-    engine::RectNode& rect = HudKit::Rect(name, frame, {.anchor = {0.5f, 1.0f},
-                                                        .pivot = {0.5f, 1.0f},
-                                                        .position = {0.0f, -y},
-                                                        .size = {900.0f, height}});
+    engine::RectNode& rect = HudKit::Rect(name, frame,
+                                          {.anchor = {0.5f, 1.0f},
+                                           .pivot = {0.5f, 1.0f},
+                                           .position = {0.0f, -y},
+                                           .size = {900.0f, height}});
     return HudKit::Label("Text", rect.GetNode(), text, fontSize, color);
 }
 
@@ -66,16 +67,20 @@ game::LevelUpPanel& BuildLevelUp(engine::Node& hud) {
     engine::Node& frame = Window(std::string(HudWindows::kLevelUpName), hud, kLevelUpSize, root);
     auto& window = root->Object().AddComponent<game::LevelUpPanel>();
     Line("Title", frame, 50.0f, 130.0f, "LEVEL UP!", 104, HudKit::kGold);
-    engine::Image& badge = HudKit::Picture(
-        "Badge", frame, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                         .position = {0.0f, -210.0f}, .size = Vec2(260.0f)},
-        HudKit::kGold, "Circle");
+    engine::Image& badge = HudKit::Picture("Badge", frame,
+                                           {.anchor = {0.5f, 1.0f},
+                                            .pivot = {0.5f, 1.0f},
+                                            .position = {0.0f, -210.0f},
+                                            .size = Vec2(260.0f)},
+                                           HudKit::kGold, "Circle");
     window.levelText = &HudKit::Label("Level", badge.GetNode(), "", 130, kBadgeTextColor);
     Line("Reward Title", frame, 500.0f, 80.0f, "Reward", 56, HudKit::kWhite);
 
-    engine::RectNode& reward = HudKit::Rect(
-        "Reward", frame, {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                          .position = {0.0f, -590.0f}, .size = {360.0f, 130.0f}});
+    engine::RectNode& reward = HudKit::Rect("Reward", frame,
+                                            {.anchor = {0.5f, 1.0f},
+                                             .pivot = {0.5f, 1.0f},
+                                             .position = {0.0f, -590.0f},
+                                             .size = {360.0f, 130.0f}});
     auto& display = reward.Object().AddComponent<game::ItemDisplay>();
     display.body = &reward.GetNode();
     display.iconImage = &HudKit::Picture(
@@ -89,8 +94,10 @@ game::LevelUpPanel& BuildLevelUp(engine::Node& hud) {
 
     uikit::AnimatedButton& collect =
         HudKit::Button(std::string(HudWindows::kRewardButtonName), frame,
-                       {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f},
-                        .position = {0.0f, 60.0f}, .size = kButtonSize},
+                       {.anchor = {0.5f, 0.0f},
+                        .pivot = {0.5f, 0.0f},
+                        .position = {0.0f, 60.0f},
+                        .size = kButtonSize},
                        kButtonColor, "COLLECT", 64);
     collect.OnClick().Add([&window] { window.GetRewardButton(); });
     return window;
@@ -100,18 +107,21 @@ game::LevelUpPanel& BuildLevelUp(engine::Node& hud) {
 void BuildTypeEntry(SceneObject& root) {
     root.AddComponent<engine::RectNode>().SetSizeDelta(kEntrySize);
     auto& entry = root.AddComponent<game::CinemaTypeSelectDisplay>();
-    entry.icon = &HudKit::Picture("Icon", root.GetNode(),
-                                  {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                   .size = Vec2(kEntrySize.x)},
-                                  HudKit::kWhite);
-    engine::RectNode& price = HudKit::Rect(
-        "Price", root.GetNode(), {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                  .position = {0.0f, -kEntrySize.x - 10.0f},
-                                  .size = {kEntrySize.x, 90.0f}});
+    entry.icon = &HudKit::Picture(
+        "Icon", root.GetNode(),
+        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .size = Vec2(kEntrySize.x)},
+        HudKit::kWhite);
+    engine::RectNode& price = HudKit::Rect("Price", root.GetNode(),
+                                           {.anchor = {0.5f, 1.0f},
+                                            .pivot = {0.5f, 1.0f},
+                                            .position = {0.0f, -kEntrySize.x - 10.0f},
+                                            .size = {kEntrySize.x, 90.0f}});
     entry.moneyText = &HudKit::Label("Text", price.GetNode(), "", 72, HudKit::kGold);
     HudKit::Button("Preview", root.GetNode(),
-                   {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f},
-                    .position = {0.0f, kEntryButtonSize.y + 10.0f}, .size = kEntryButtonSize},
+                   {.anchor = {0.5f, 0.0f},
+                    .pivot = {0.5f, 0.0f},
+                    .position = {0.0f, kEntryButtonSize.y + 10.0f},
+                    .size = kEntryButtonSize},
                    kPreviewColor, "Preview", 44)
         .OnClick()
         .Add([&entry] { entry.PrevievClick(); });
@@ -128,10 +138,11 @@ game::TypeSelectPanel& BuildTypeSelect(engine::Node& hud) {
         Window(std::string(HudWindows::kTypeSelectName), hud, kTypeSelectSize, root);
     auto& panel = root->Object().AddComponent<game::TypeSelectPanel>();
     panel.headerText = &Line("Title", frame, 40.0f, 110.0f, "", 80, HudKit::kGold);
-    engine::RectNode& row = HudKit::Rect(
-        "Types", frame, {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f},
-                         .position = {0.0f, 50.0f}, .size = {kTypeSelectSize.x - 60.0f,
-                                                             kEntrySize.y}});
+    engine::RectNode& row = HudKit::Rect("Types", frame,
+                                         {.anchor = {0.5f, 0.0f},
+                                          .pivot = {0.5f, 0.0f},
+                                          .position = {0.0f, 50.0f},
+                                          .size = {kTypeSelectSize.x - 60.0f, kEntrySize.y}});
     auto& layout = row.Object().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetChildAlignment(engine::Alignment::MiddleCenter);
     layout.SetSpacing(30.0f);

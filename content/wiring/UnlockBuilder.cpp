@@ -13,9 +13,9 @@
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -171,11 +171,10 @@ void RegisterFilmIcons(size_t types) {
 
 // One screen of the cinema: a variant offering film types at these ticket prices.
 void AddScreen(game::UnlockableObject& cinema, const std::vector<std::int32_t>& tickets) {
-    SceneObject& object = SceneObject::Create(
-        "Level " + std::to_string(cinema.Variants.size() + 1), &cinema.GetNode());
+    SceneObject& object = SceneObject::Create("Level " + std::to_string(cinema.Variants.size() + 1),
+                                              &cinema.GetNode());
     auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
-    for (size_t i = 0; i < tickets.size(); ++i)
-        screen.Types.push_back({FilmIcon(i), tickets[i]});
+    for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
     cinema.Variants.push_back(&screen);
 }
 
@@ -293,16 +292,19 @@ void BuildRequiredLevelPopup() {
     board.AddComponent<engine::Image>().SetColor(HudKit::kWindowColor);
     auto& popup = sign.AddComponent<game::RequiredLevelInfoPopup>();
     popup.panel = &HudClips::AddPanel(board, "", false);
-    engine::Image& badge = HudKit::Picture(
-        "Badge", board.GetNode(),
-        {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {20.0f, 0.0f},
-         .size = Vec2(kPopupSize.y - 40.0f)},
-        HudKit::kGold, "Circle");
+    engine::Image& badge = HudKit::Picture("Badge", board.GetNode(),
+                                           {.anchor = {0.0f, 0.5f},
+                                            .pivot = {0.0f, 0.5f},
+                                            .position = {20.0f, 0.0f},
+                                            .size = Vec2(kPopupSize.y - 40.0f)},
+                                           HudKit::kGold, "Circle");
     popup.levelText = &HudKit::Label("Level", badge.GetNode(), "", kPopupLevelFont, kDarkText);
-    engine::RectNode& words = HudKit::Rect(
-        "Description", board.GetNode(),
-        {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .position = {-20.0f, 0.0f},
-         .size = {kPopupSize.x - kPopupSize.y - 20.0f, kPopupSize.y - 40.0f}});
+    engine::RectNode& words =
+        HudKit::Rect("Description", board.GetNode(),
+                     {.anchor = {1.0f, 0.5f},
+                      .pivot = {1.0f, 0.5f},
+                      .position = {-20.0f, 0.0f},
+                      .size = {kPopupSize.x - kPopupSize.y - 20.0f, kPopupSize.y - 40.0f}});
     popup.descriptionText = &HudKit::Label("Text", words.GetNode(), "", kSmallFont, HudKit::kWhite);
 }
 

@@ -134,10 +134,11 @@ void ItemParticleSpawner::Fly(const std::shared_ptr<Show>& show, int index,
     }
     engine::Node& node = icon->GetNode();
     engine::Sequence::Create()
-        .Insert(0.0f, engine::Tween::Move(node, targetPos, kFlightDuration)
-                          .SetEase(engine::Ease::InQuad))
-        .Insert(kShrinkStart, engine::Tween::Scale(node, kShrinkScale, kShrinkDuration)
-                                  .SetEase(engine::Ease::InQuad))
+        .Insert(0.0f,
+                engine::Tween::Move(node, targetPos, kFlightDuration).SetEase(engine::Ease::InQuad))
+        .Insert(
+            kShrinkStart,
+            engine::Tween::Scale(node, kShrinkScale, kShrinkDuration).SetEase(engine::Ease::InQuad))
         .OnComplete([this, show, handle = engine::Handle<engine::SceneObject>(icon)] {
             if (engine::SceneObject* arrived = handle.Get())
                 Arrive(*show, *arrived);

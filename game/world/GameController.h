@@ -33,7 +33,7 @@ class SceneObject;
 namespace uikit {
 class AnimatedInfoPanel;
 class Joystick;
-}
+}  // namespace uikit
 
 namespace game {
 

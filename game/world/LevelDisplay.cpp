@@ -47,9 +47,8 @@ void LevelDisplay::UpdateProggressUI() {
     }
     if (proggressBar) {
         const bool known = info && info->RequirementStar > 0;
-        proggressBar->SetSize(known ? static_cast<float>(stars) /
-                                          static_cast<float>(info->RequirementStar)
-                                    : 0.0f);
+        proggressBar->SetSize(
+            known ? static_cast<float>(stars) / static_cast<float>(info->RequirementStar) : 0.0f);
     }
 }
 

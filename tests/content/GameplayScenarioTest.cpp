@@ -29,13 +29,13 @@
 #include "content/wiring/UpgradeTables.h"
 #include "corelib/save/SaveSchedule.h"
 #include "corelib/save/SaveStore.h"
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
@@ -59,6 +59,8 @@
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
+#include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
+#include "game/unlock/UnlockableObjectWithSelectableType.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
 #include "game/world/WorldController.h"
@@ -287,7 +289,8 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
     EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
 }
 
-TEST_F(GameplayScenarioTest, PayingSpacesUpToTheFirstLevelUpAndCollectingTheRewardEndsAsTheDataSays) {
+TEST_F(GameplayScenarioTest,
+       PayingSpacesUpToTheFirstLevelUpAndCollectingTheRewardEndsAsTheDataSays) {
     const Balance& balance = Balance::Current();
     ASSERT_GE(balance.SpaceLevels.size(), 2u);
     const std::int32_t firstPrice = balance.SpaceLevels[0].RequiredPrice;
@@ -309,8 +312,8 @@ TEST_F(GameplayScenarioTest, PayingSpacesUpToTheFirstLevelUpAndCollectingTheRewa
         ASSERT_TRUE(space->IsActive());
         ASSERT_TRUE(WalkTo(space->GetNode().Position()));
         ASSERT_TRUE(RunUntil([&] { return space->PointData().LevelIndex == 1; }, 5.0));
-        ASSERT_TRUE(RunUntil([&] { return !space->IsProcessing() && game.HasStarRewards() == 0; },
-                             15.0))
+        ASSERT_TRUE(
+            RunUntil([&] { return !space->IsProcessing() && game.HasStarRewards() == 0; }, 15.0))
             << "the show ends and its stars land on the level bar";
     }
     const game::WorldLeveData& level = game::WorldDataController::Instance()->Data().LevelData;
@@ -359,6 +362,38 @@ TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutA
     }
     EXPECT_TRUE(area->GetComponent<game::CinemaArea>()->IsAvailable()) << "a car has a space";
     EXPECT_FALSE(game::CharacterController::Instance()->IsMoveDisabled());
+}
+
+TEST_F(GameplayScenarioTest, TheFirstAreasScreensOfferFilmTypesWhoseChoiceSetsTheTicketPrice) {
+    const Balance& balance = Balance::Current();
+    ASSERT_FALSE(balance.CinemaUpgrades.empty());
+    LoadGame();
+    game::UnlockPoint* point = Point("Cinema Area 1");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Levels.size(), 1 + balance.CinemaUpgrades.size());
+    auto* cinema = dynamic_cast<game::UnlockableObjectWithSelectableType*>(point->UnlockableObject);
+    ASSERT_NE(cinema, nullptr);
+    const game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->TicketPrice, RoadBalance::Current().TicketPrice) << "the first screen's film";
+
+    // The first upgrade's screen, as at the start of a game that has paid it.
+    point->PointData().LevelIndex = 2;
+    cinema->UpdateVariant();
+    game::UnlockableObjectVariantWithSelectableType* screen = cinema->CurrentSelectableVariant();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Types.size(), balance.CinemaUpgrades[0].Tickets.size());
+    EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[0]) << "the stored type 0";
+    screen->OnSelectTypeEvent.Invoke(1);
+    EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[1]);
+    EXPECT_NE(area->TipCount(), 0) << "every screen shows a film with tips";
+
+    EXPECT_FALSE(point->IsActive());
+    const std::string lastSpace = "Space 1." + std::to_string(balance.SpaceLevels.size() + 1);
+    auto* built = dynamic_cast<game::UnlockableObject*>(Point(lastSpace)->UnlockableObject);
+    ASSERT_NE(built, nullptr);
+    built->OnUnlockEvent.Invoke();
+    EXPECT_TRUE(point->IsActive()) << "the last space built puts the first upgrade on sale";
 }
 
 TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {

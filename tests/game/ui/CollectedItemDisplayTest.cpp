@@ -40,9 +40,7 @@ protected:
     CollectedItemDisplay& Money() const {
         return *controller->FindDisplay(testing::Money().ItemName);
     }
-    std::string MoneyText() const {
-        return Money().GetComponent<ItemDisplay>()->text->GetText();
-    }
+    std::string MoneyText() const { return Money().GetComponent<ItemDisplay>()->text->GetText(); }
     float MoneyAlpha() const { return Money().GetComponent<engine::CanvasGroup>()->Alpha(); }
     bool MoneyShown() const { return Money().Object().ActiveSelf(); }
 

@@ -12,9 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/RequiredLevelInfoPopup.h"
-#include "uikit/panel/UIPanel.h"
 #include "game/unlock/UnlockableObject.h"
 #include "tests/game/unlock/UnlockTestKit.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace game {
 namespace {
@@ -191,8 +191,8 @@ TEST_F(UnlockPointTest, SteppingOnAPointAboveThePlayersLevelShowsTheRequiredLeve
             popup = &sign.AddComponent<RequiredLevelInfoPopup>();
             popup->panel = &sign.AddComponent<uikit::UIPanel>();
             popup->descriptionText = &sign.AddComponent<engine::Text>();
-            popup->levelText = &engine::SceneObject::Create("Level", &sign.GetNode())
-                                    .AddComponent<engine::Text>();
+            popup->levelText =
+                &engine::SceneObject::Create("Level", &sign.GetNode()).AddComponent<engine::Text>();
         };
         LoadSite();
         ASSERT_EQ(RequiredLevelInfoPopup::Instance(), popup);

@@ -69,9 +69,8 @@ protected:
                 {10, &testing::Money(), 30}, {20, &testing::Money(), 60}};
             SceneObject& hud = SceneObject::Create("HUD");
             game.levelDisplay = &BuildLevelBar(hud.GetNode());
-            game.itemParticleSpawner =
-                &SceneObject::Create("Reward Show", &hud.GetNode())
-                     .AddComponent<ItemParticleSpawner>();
+            game.itemParticleSpawner = &SceneObject::Create("Reward Show", &hud.GetNode())
+                                            .AddComponent<ItemParticleSpawner>();
             collector = &hud.AddComponent<RecordingCollector>();
             game.levelUpPanel = &BuildWindow(hud.GetNode());
         });
