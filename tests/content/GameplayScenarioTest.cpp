@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hud/HudBuilder.h"
 #include "content/hud/HudWindows.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
@@ -38,6 +39,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterItemCollector.h"
@@ -56,6 +58,9 @@
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
+#include "game/ui/CollectedItemDisplay.h"
+#include "game/ui/CollectedItemDisplayController.h"
+#include "game/ui/ItemDisplay.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
@@ -338,6 +343,13 @@ TEST_F(GameplayScenarioTest,
     const std::int32_t reward = balance.Levels[0].RewardCount;
     ASSERT_TRUE(RunUntil([&] { return Money() == start - firstPrice - secondPrice + reward; }, 5.0))
         << "money " << Money();
+    const auto* counters = engine::SceneObject::Find(HudBuilder::kCollectedItemsName)
+                               ->GetComponent<game::CollectedItemDisplayController>();
+    const game::CollectedItemDisplay* plus = counters->FindDisplay(game::ItemType::kMoney);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->GetComponent<game::ItemDisplay>()->text->GetText(),
+              "+" + std::to_string(reward))
+        << "the reward's pieces add up in the plus counter";
     RunUntil([] { return false; }, 1.0);
     EXPECT_EQ(Money(), start - firstPrice - secondPrice + reward) << "the reward is paid once";
     EXPECT_EQ(level.Stars, 0);
