@@ -65,11 +65,12 @@ engine::Routine ItemParticleSpawner::SpawnCoroutine(engine::ObjectTemplate parti
                                                     OnComplete onComplete) {
     assert(particle.Valid() && "ItemParticleSpawner::Spawn needs an icon template");
     auto show = std::make_shared<Show>();
-    show->particles.resize(static_cast<size_t>(std::max(particleCount, 0)));
+    // Without a template there are no icons, and the show ends with its label.
+    show->particles.resize(particle.Valid() ? static_cast<size_t>(std::max(particleCount, 0)) : 0);
     show->particleCount = static_cast<int>(show->particles.size());
     show->onDestroyParticle = std::move(onDestroyParticle);
     ShowLabel(text);
-    for (int i = 0; i < show->particleCount && particle.Valid(); ++i) {
+    for (int i = 0; i < show->particleCount; ++i) {
         engine::SceneObject& icon =
             particle.Instantiate(GetNode().Position(), engine::kIdentityRotation, &GetNode());
         if (spawnSound)
@@ -77,7 +78,9 @@ engine::Routine ItemParticleSpawner::SpawnCoroutine(engine::ObjectTemplate parti
         Burst(show, icon);
         co_await engine::Wait(kBurstInterval);
     }
-    // The conditions hold the record by plain pointer: the routine's own reference keeps it.
+    // The conditions hold the record by plain pointer, the routine's own reference keeping it:
+    // with GCC 12, a shared_ptr captured in a co_awaited Until condition loses one reference
+    // too many, which would free the record while the show still runs.
     const Show* record = show.get();
     co_await engine::Until([record] { return record->spawnCount >= record->particleCount; });
     if (destroySound)
