@@ -19,4 +19,7 @@ struct AppOptions {
     std::string screenshot;  // play: write one frame to this PNG and quit
     double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
     std::string openWindow;  // play --screenshot: a window to open before the picture; empty: none
+    // play --screenshot: what is staged once the game scene is up, for a reproducible picture.
+    enum class Show { Nothing, LevelUp, Order };
+    Show screenshotShow = Show::Nothing;
 };

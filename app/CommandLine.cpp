@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/Application.h"
@@ -40,6 +41,20 @@ uint64_t ParseSeed(const std::string& text) {
                                    "'" + text + "' is not a decimal whole number from 0 to " +
                                        std::to_string(std::numeric_limits<uint64_t>::max()));
     return seed;
+}
+
+// What --show stages, by the names the user types.
+constexpr std::pair<const char*, AppOptions::Show> kShows[] = {
+    {"level-up", AppOptions::Show::LevelUp}, {"order", AppOptions::Show::Order}};
+
+AppOptions::Show ParseShow(const std::string& text) {
+    std::string names;
+    for (const auto& [name, show] : kShows) {
+        if (text == name)
+            return show;
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    throw CLI::ValidationError("--show", "'" + text + "' is not one of " + names);
 }
 
 // An empty path would silently mean the default place, or no file at all.
@@ -114,6 +129,13 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
                      "picture it fully open (settings)")
         ->type_name("WINDOW")
         ->check(CLI::IsMember({std::string(AppOptions::kSettingsWindow)}))
+        ->needs(screenshot);
+    play->add_option_function<std::string>(
+            "--show",
+            [&options](const std::string& text) { options.screenshotShow = ParseShow(text); },
+            "With --screenshot: stage this once the game is up: level-up (the stars of a level "
+            "fly in and the level-up window opens) or order (a parked car shows its order)")
+        ->type_name("WHAT")
         ->needs(screenshot);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");
     AddSeconds(*sim, options.simSeconds, "Seconds of game time to run (default 60)");

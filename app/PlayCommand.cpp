@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/ScreenshotShow.h"
 #include "content/hud/SettingsBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/app/DesktopBackend.h"
@@ -74,8 +75,9 @@ void StartGame() {
 }  // namespace
 
 int PlayCommand::Run(const AppOptions& options) {
-    if (!options.screenshot.empty()) return RunScreenshot(options.screenshot, options.screenshotSeconds,
-                                                       options.openWindow);
+    if (!options.screenshot.empty())
+        return RunScreenshot(options.screenshot, options.screenshotSeconds, options.openWindow,
+                             options.screenshotShow);
     if (!HasDisplay()) {
         const std::string path = engine::Application::DataDir() + "/screenshot.png";
         std::printf("drivein play: no display here (set DISPLAY, or run under xvfb-run); "
@@ -118,7 +120,7 @@ int PlayCommand::RunWindow() {
 }
 
 int PlayCommand::RunScreenshot(const std::string& path, double seconds,
-                               const std::string& openWindow) {
+                               const std::string& openWindow, AppOptions::Show show) {
     std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create(kPortrait);
     if (!context) return 1;
     engine::Screen::SetSize(kPortrait.width, kPortrait.height);
@@ -128,7 +130,8 @@ int PlayCommand::RunScreenshot(const std::string& path, double seconds,
     if (renderer->Initialize()) {
         StartGame();
         engine::HeadlessBackend backend(runtime);
-        backend.RunFor(seconds);
+        const double staged = ScreenshotShow::RunUntilStaged(backend, show, seconds);
+        backend.RunFor(seconds - staged);
         if (openWindow.empty() || OpenSettings(backend, seconds)) {
             renderer->Render(kPortrait);
             written = engine::Screenshot::WritePng(*renderer, path);

@@ -3,8 +3,8 @@
 
 // `drivein play`: the game in a portrait window, with sound when a device
 // opens. With --screenshot it runs off-screen for a while, writes the frame
-// to a PNG and quits (with --open, after opening a window); without a display it says so and
-// does that instead.
+// to a PNG and quits (with --show, staging a moment once the game scene is up; with
+// --open, opening a window); without a display it says so and does that instead.
 class PlayCommand {
 public:
     static int Run(const AppOptions& options);
@@ -12,5 +12,6 @@ public:
 private:
     static int RunWindow();
     static int RunScreenshot(const std::string& path, double seconds,
-                             const std::string& openWindow);
+                             const std::string& openWindow,
+                             AppOptions::Show show = AppOptions::Show::Nothing);
 };

@@ -1,6 +1,7 @@
 #include "content/tables/Balance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -142,6 +143,35 @@ bool ReadBuildings(const engine::JsonValue* rows, Balance& balance, std::string*
     return true;
 }
 
+// The optional "CinemaUpgrades": unlock levels, each with "Tickets", a non-empty list of ticket
+// prices of at least 1.
+bool ReadCinemaUpgrades(const engine::JsonValue* rows, Balance& balance, std::string* error) {
+    if (!rows)
+        return true;
+    std::vector<game::UnlockPointLevelInfo> levels;
+    if (!ReadUnlockLevels(rows, "Unlocks.CinemaUpgrades", levels, error))
+        return false;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string at = "Unlocks.CinemaUpgrades[" + std::to_string(i) + "].Tickets";
+        const engine::JsonValue* tickets = engine::Json::Find((*rows)[i], "Tickets");
+        Balance::CinemaUpgrade upgrade{levels[i], {}};
+        const auto whole = [](const engine::JsonValue& price) {
+            return price.is_number_integer() && price.get<std::int64_t>() >= 1 &&
+                   price.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        };
+        const bool sound = tickets && tickets->is_array() && !tickets->empty() &&
+                           std::all_of(tickets->begin(), tickets->end(), whole);
+        if (!sound) {
+            *error = at + " must be a non-empty list of whole prices of at least 1";
+            return false;
+        }
+        for (const engine::JsonValue& price : *tickets)
+            upgrade.Tickets.push_back(price.get<std::int32_t>());
+        balance.CinemaUpgrades.push_back(std::move(upgrade));
+    }
+    return true;
+}
+
 // Rows of "Value" (a number, never below the row before) and "Price" (at least 0).
 bool ReadUpgrade(const engine::JsonValue& upgrades, std::string_view name,
                  std::vector<game::UpgradeableValueLevelInfo>& table, std::string* error) {
@@ -227,6 +257,7 @@ bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* e
            ReadUnlockLevels(engine::Json::Find(*unlocks, "Spaces"), "Unlocks.Spaces",
                             balance.SpaceLevels, error) &&
            ReadBuildings(engine::Json::Find(*unlocks, "Buildings"), balance, error) &&
+           ReadCinemaUpgrades(engine::Json::Find(*unlocks, "CinemaUpgrades"), balance, error) &&
            ReadUpgrade(*upgrades, "Speed", balance.SpeedUpgrade, error) &&
            ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error) &&
            ReadWorkers(*unlocks, balance, error);

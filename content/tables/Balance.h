@@ -59,6 +59,14 @@ public:
     Worker Cleaner;
     Worker Waiter;
     Worker Cashier;
+    // The upgrades of Cinema Area 1 after its free first level, each with the ticket prices of
+    // the film types its new screen offers (the first level's one type is the road's ticket
+    // price).
+    struct CinemaUpgrade {
+        game::UnlockPointLevelInfo Level;
+        std::vector<std::int32_t> Tickets;
+    };
+    std::vector<CinemaUpgrade> CinemaUpgrades;
     // The avatar's speed and carrying capacity per upgrade level, level 0 first.
     std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
     std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
@@ -108,10 +116,11 @@ public:
     // The tables in text; empty with *error set to one line when the text is not a sound
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
     // a negative amount, a reward of an unknown kind,
-    // an unlock level with a negative star award or a required level below 1, an upgrade
-    // table that is empty or whose value falls, a worker level without a positive speed, a
-    // mission of an unknown kind or without the field its kind needs, a negative focus delay,
-    // a target level below 1, a game speed that is not a positive number).
+    // an unlock level with a negative star award or a required level below 1, a cinema
+    // upgrade without ticket prices or with one below 1, an upgrade table that is empty or
+    // whose value falls, a worker level without a positive speed, a mission of an unknown kind
+    // or without the field its kind needs, a negative focus delay, a target level below 1, a
+    // game speed that is not a positive number).
     static std::optional<Balance> Parse(std::string_view text, std::string* error = nullptr);
 
     // The embedded file, parsed on first use. A broken file logs one line and gives the

@@ -13,15 +13,21 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
 #include "game/car/CarMoveState.h"
 #include "game/car/CarQueueState.h"
 #include "game/car/Customer.h"
 #include "game/car/GoCarExitState.h"
 #include "game/car/GoWatchCinemaState.h"
+#include "game/data/ItemType.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
 #include "game/state_machine/SimpleAgent.h"
 #include "game/state_machine/StateMachineController.h"
+#include "game/ui/OrderDisplay.h"
 
 namespace content {
 
@@ -36,6 +42,13 @@ constexpr float kWheelRadius = 0.36f;
 constexpr float kRideHeight = 0.25f;
 // The pad where an ordered snack is handed over: the hand-over colour of every give pad.
 const engine::Vec4 kOrderPadColor{0.95f, 0.35f, 0.35f, 1.0f};
+// The order bubble: how far over the roof it floats, its size in canvas units and their scale.
+constexpr float kBubbleLift = 1.1f;
+constexpr float kBubbleScale = 0.014f;
+constexpr engine::Vec2 kBubbleSize{140.0f, 140.0f};
+const engine::Vec4 kBubbleColor{1.0f, 1.0f, 1.0f, 0.95f};
+const engine::Vec4 kBubbleBarBackColor{0.2f, 0.2f, 0.25f, 1.0f};
+const engine::Vec4 kBubbleBarColor{0.95f, 0.55f, 0.2f, 1.0f};
 
 struct Paint {
     const char* name;
@@ -100,6 +113,41 @@ void AddLook(engine::SceneObject& root, const MaterialPtr& paint) {
     }
 }
 
+// The order bubble over the car: a round sign facing the screen with the snack's picture and
+// the bar of the time left, 100 canvas units to the metre.
+game::OrderDisplay& AddOrderBubble(engine::SceneObject& root, const game::ItemType* orderItem) {
+    engine::SceneObject& bubble = engine::SceneObject::Create("Order Display", &root.GetNode());
+    bubble.GetNode().SetLocalPosition(Vec3(0.0f, CarTemplates::kHeight + kBubbleLift, 0.0f));
+    bubble.AddComponent<game::LookToCamera>();
+    engine::SceneObject& board = engine::SceneObject::Create("Board", &bubble.GetNode());
+    board.GetNode().SetLocalScale(Vec3(kBubbleScale));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(kBubbleSize);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    auto& back = board.AddComponent<engine::Image>();
+    back.SetSprite("Circle");
+    back.SetColor(kBubbleColor);
+    const auto part = [&board](const char* name, engine::Vec2 at, engine::Vec2 size,
+                               const engine::Vec4& color) -> engine::Image& {
+        engine::SceneObject& object = engine::SceneObject::Create(name, &board.GetNode());
+        auto& rect = object.AddComponent<engine::RectNode>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetColor(color);
+        return image;
+    };
+    engine::Image& icon = part("Icon", {0.0f, 14.0f}, engine::Vec2(80.0f), engine::Vec4(1.0f));
+    if (orderItem)
+        icon.SetSprite(orderItem->Icon.empty() ? orderItem->ItemName : orderItem->Icon);
+    part("Bar Back", {0.0f, -44.0f}, {96.0f, 16.0f}, kBubbleBarBackColor);
+    engine::Image& bar = part("Bar", {0.0f, -44.0f}, {96.0f, 16.0f}, kBubbleBarColor);
+    bar.SetFill(engine::FillMethod::Horizontal);
+    auto& display = bubble.AddComponent<game::OrderDisplay>();
+    display.Icon = &icon;
+    display.ProggressBar = &bar;
+    return display;
+}
+
 void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orderItem) {
     auto& car = root.AddComponent<game::CarController>();
     auto& agent = root.AddComponent<game::SimpleAgent>();
@@ -133,6 +181,7 @@ void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orde
     PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, kOrderPadColor);
     car.OrderStopPoint = pad.Object().GetComponent<game::StopPoint>();
     car.OrderItem = orderItem;
+    car.OrderDisplay = &AddOrderBubble(root, orderItem);
     RoadStats::Watch(car);
 }
 

@@ -375,6 +375,12 @@ game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places
     auto& film = place->Screen->AddComponent<game::CinemaScene>();
     film.TipCount = road.TipCount;
     area.CurrentCinemaScene = &film;
+    // Every screen shows a film with the road's tip ceiling; the area takes each new screen's
+    // film and film types.
+    for (game::UnlockableObjectVariant* screen : area.UnlockableObject->Variants)
+        screen->Object().AddComponent<game::CinemaScene>().TipCount = road.TipCount;
+    area.UnlockableObject->OnChangedVariant.Add(
+        [&area](game::UnlockableObjectVariant& variant) { area.OnChangedVariant(variant); });
     for (const SitePlaces::Space& space : place->Spaces)
         area.CarAreas.push_back(BuildSpace(tables, space));
     if (game::StoreController* store = BuildStore(tables, places))

@@ -23,7 +23,9 @@
 #include "game/interaction/PayInteractionAbility.h"
 #include "game/interaction/PortableItemReceiverAbility.h"
 #include "game/interaction/PortableItemTransferAbility.h"
+#include "game/ui/CollectedItemDisplayController.h"
 #include "game/world/GameController.h"
+#include "game/world/LevelUpPanel.h"
 #include "uikit/joystick/Joystick.h"
 #include "uikit/joystick/JoystickKeys.h"
 
@@ -157,9 +159,22 @@ game::CharacterController& PlayerBuilder::Build(const SiteLayout& layout,
     game::CharacterController& avatar = BuildAvatar(layout);
     BuildCamera(layout, *places.Camera, avatar.Object());
     uikit::Joystick* stick = BuildJoystick();
-    if (SceneObject* manager = SceneObject::Find("Game Controller")) {
-        if (auto* controller = manager->GetComponent<game::GameController>())
+    game::CharacterItemCollector& collector = *avatar.ItemCollector;
+    if (SceneObject* manager = SceneObject::Find(HudBuilder::kGameControllerName)) {
+        if (auto* controller = manager->GetComponent<game::GameController>()) {
             controller->MovementJoystick = stick;
+            if (controller->levelUpPanel)
+                controller->levelUpPanel->itemCollector = &collector;
+        }
+    }
+    // What the avatar picks up is counted in the HUD's "+N" counters.
+    if (SceneObject* counters = SceneObject::Find(HudBuilder::kCollectedItemsName)) {
+        if (auto* display = counters->GetComponent<game::CollectedItemDisplayController>()) {
+            collector.OnCollectedItemEvent.Add(
+                [display](const game::ItemType& type, std::int32_t count) {
+                    display->Add(type, count);
+                });
+        }
     }
     return avatar;
 }

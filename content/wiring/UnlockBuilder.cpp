@@ -1,22 +1,36 @@
 #include "content/wiring/UnlockBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "content/hud/HudClips.h"
+#include "content/hud/HudKit.h"
 #include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
+#include "content/wiring/RoadBalance.h"
 #include "content/wiring/UnlockPointKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTexture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/data/WorldDataController.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
+#include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
+#include "game/unlock/UnlockableObjectWithSelectableType.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
 
@@ -38,27 +52,89 @@ const Vec3 kBuildingFootprint{4.0f, 1.0f, 3.0f};
 // The upgrade pads beside the board, on its north side, towards the plaza.
 const Vec2 kSpeedPad{1.3f, -2.2f};
 const Vec2 kCapacityPad{-1.3f, -2.2f};
+// The required-level sign: its height over the ground, size in canvas units and their scale.
+constexpr float kPopupHeight = 3.0f;
+constexpr float kPopupScale = 0.01f;
+const Vec2 kPopupSize{520.0f, 180.0f};
+constexpr int kPopupLevelFont = 80;
+const engine::Vec4 kDarkText{0.25f, 0.12f, 0.02f, 1.0f};
+// The level a new game starts with paid.
+constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
 
-// A place a new game starts with: its point's one level is free, and the new-game world record
-// holds that level as paid, so the place is built from the first frame without a show. A saved
-// record made before the place had a point lacks it; there the free level completes as soon as
-// the point starts (with its show), so an old game gets the place too.
-// Its point's key is the place's name.
-void BuildStartingPlace(engine::Node& world, SceneObject& place) {
-    constexpr game::UnlockPointLevelInfo kFreeLevel{.RequiredPrice = 0, .Stars = 0};
-    const std::string& key = place.Name();
-    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
-    MakeUnlockable(place, point);
+// The new-game world record holds the one free level of the point `key` as paid, so its place
+// is built from the first frame without a show. A saved record made before the place had a
+// point lacks it; there the free level completes as soon as the point starts (with its show),
+// so an old game gets the place too.
+void MarkPaid(const std::string& key) {
     if (auto* object = SceneObject::Find(UnlockBuilder::kWorldDataName)) {
         if (auto* record = object->GetComponent<game::WorldDataController>())
             record->Data().GetUnlockPointData(key).LevelIndex = 1;
     }
 }
 
-void BuildStartingPlaces(engine::Node& world, const SitePlaces::CinemaArea& area) {
-    BuildStartingPlace(world, *area.Root);
-    if (!area.Spaces.empty())
-        BuildStartingPlace(world, *area.Spaces.front().Root);
+// A place a new game starts with: its point's one level is free and paid (MarkPaid). Its
+// point's key is the place's name.
+void BuildStartingPlace(engine::Node& world, SceneObject& place) {
+    const std::string& key = place.Name();
+    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
+    MakeUnlockable(place, point);
+    MarkPaid(key);
+}
+
+// The pictures of the film types a cinema's screens offer, type i showing "Film i + 1".
+std::string FilmIcon(size_t type) {
+    return "Film " + std::to_string(type + 1);
+}
+
+void RegisterFilmIcons(size_t types) {
+    constexpr int kIconHeight = 32;
+    const engine::Vec4 kNight{0.08f, 0.06f, 0.2f, 1.0f};
+    const engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
+                                        {0.35f, 0.75f, 1.0f, 1.0f},
+                                        {0.9f, 0.3f, 0.65f, 1.0f},
+                                        {0.5f, 0.9f, 0.4f, 1.0f}};
+    for (size_t i = 0; i < types; ++i) {
+        engine::SpriteLibrary::Register(
+            FilmIcon(i), engine::ProceduralTexture::VerticalGradient(
+                             kIconHeight, kNight, kFilmColors[i % std::size(kFilmColors)]));
+    }
+}
+
+// One screen of the cinema: a variant offering film types at these ticket prices.
+void AddScreen(game::UnlockableObject& cinema, const std::vector<std::int32_t>& tickets) {
+    SceneObject& object = SceneObject::Create("Level " + std::to_string(cinema.Variants.size() + 1),
+                                              &cinema.GetNode());
+    auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
+    for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
+    cinema.Variants.push_back(&screen);
+}
+
+// Cinema Area 1 is built in a new game (its free first level, one film at the road's ticket
+// price) and upgraded at its upgrade spot, which the mission chain switches on: each paid
+// upgrade puts up a new screen whose film types the player chooses from, the choice setting the
+// ticket price. Its point's key is the area's name. It starts on only for a record without it,
+// so that an old save gets its free level; a paid level hides the point until the chain
+// switches it on again.
+void BuildCinemaArea(engine::Node& world, const Balance& balance,
+                     const SitePlaces::CinemaArea& area) {
+    SceneObject& place = *area.Root;
+    std::vector<game::UnlockPointLevelInfo> levels{kFreeLevel};
+    size_t types = 1;
+    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades) {
+        levels.push_back(upgrade.Level);
+        types = std::max(types, upgrade.Tickets.size());
+    }
+    const SceneObject& spot = area.UpgradePoint ? *area.UpgradePoint : place;
+    game::UnlockPoint& point =
+        AddPoint(world, place.Name(), spot.GetNode().Position(), std::move(levels), true);
+    auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
+    cinema.FocusPoint = &place.GetNode();
+    RegisterFilmIcons(types);
+    AddScreen(cinema, {RoadBalance::Current().TicketPrice});
+    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades)
+        AddScreen(cinema, upgrade.Tickets);
+    point.UnlockableObject = &cinema;
+    MarkPaid(point.Key);
 }
 
 void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::CinemaArea& area) {
@@ -119,6 +195,36 @@ void BuildUpgrades(SceneObject* board) {
                  UpgradeTables::Capacity());
 }
 
+// The sign over a locked point the avatar stands on: it floats at kPopupHeight, faces the
+// screen and moves over the point it is shown for.
+void BuildRequiredLevelPopup() {
+    SceneObject& sign = SceneObject::Create(std::string(UnlockBuilder::kRequiredLevelPopupName));
+    sign.GetNode().SetPosition(Vec3(0.0f, kPopupHeight, 0.0f));
+    sign.AddComponent<game::LookToCamera>();
+    SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
+    board.GetNode().SetLocalScale(Vec3(kPopupScale));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(kPopupSize);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    board.AddComponent<engine::Image>().SetColor(HudKit::kWindowColor);
+    auto& popup = sign.AddComponent<game::RequiredLevelInfoPopup>();
+    popup.panel = &HudClips::AddPanel(board, "", false);
+    engine::Image& badge = HudKit::Picture("Badge", board.GetNode(),
+                                           {.anchor = {0.0f, 0.5f},
+                                            .pivot = {0.0f, 0.5f},
+                                            .position = {20.0f, 0.0f},
+                                            .size = Vec2(kPopupSize.y - 40.0f)},
+                                           HudKit::kGold, "Circle");
+    popup.levelText = &HudKit::Label("Level", badge.GetNode(), "", kPopupLevelFont, kDarkText);
+    engine::RectNode& words =
+        HudKit::Rect("Description", board.GetNode(),
+                     {.anchor = {1.0f, 0.5f},
+                      .pivot = {1.0f, 0.5f},
+                      .position = {-20.0f, 0.0f},
+                      .size = {kPopupSize.x - kPopupSize.y - 20.0f, kPopupSize.y - 40.0f}});
+    popup.descriptionText =
+        &HudKit::Label("Text", words.GetNode(), "", Kit::kSmallFont, HudKit::kWhite);
+}
+
 }  // namespace
 
 void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
@@ -127,11 +233,14 @@ void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
         return;
     if (places.CinemaAreas.size() >= static_cast<size_t>(kCinemaArea)) {
         const SitePlaces::CinemaArea& area = places.CinemaAreas[kCinemaArea - 1];
-        BuildStartingPlaces(world->GetNode(), area);
+        BuildCinemaArea(world->GetNode(), balance, area);
+        if (!area.Spaces.empty())
+            BuildStartingPlace(world->GetNode(), *area.Spaces.front().Root);
         BuildSpaces(world->GetNode(), balance, area);
     }
     BuildBuildings(world->GetNode(), balance, places);
     BuildUpgrades(places.UpgradeBoard);
+    BuildRequiredLevelPopup();
 }
 
 }  // namespace content

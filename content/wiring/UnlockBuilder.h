@@ -1,9 +1,11 @@
 #pragma once
 // What the player builds and buys on the site, from the "Unlocks" table of the balance file:
 //
-// - "Cinema Area 1" and its "Space 1.1", which a new game starts with: each has a point of one
-//   free level that the new-game world record (on "World Data") holds as paid, so they stand
-//   built from the start; the points stay hidden.
+// - "Cinema Area 1" and its "Space 1.1", which a new game starts with: each has a point whose
+//   free first level the new-game world record (on "World Data") holds as paid, so they stand
+//   built from the start; the points stay hidden. The area's point then sells its upgrades (the
+//   "CinemaUpgrades" table) at its upgrade spot, switched on level by level by the mission
+//   chain; each puts up a new screen whose film types (ticket prices) the player chooses from.
 // - unlock points under "World" (the world controller registers and starts them), each on its
 //   own pay pad with its price, level and progress bar on a board lying beside it:
 //   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, and one
@@ -12,9 +14,13 @@
 //   Each builds the unlockable object made on its place, which hides the place until paid.
 // - the two upgrade pads at the "Upgrade Board" (speed left, capacity right), each buying the
 //   next level of its value when the avatar steps on it, with its value and price shown above.
+// - the required-level sign ("Required Level Popup"), shown over a point that needs a higher
+//   player level while the avatar stands on it.
 //
 // The points' keys are the places' names, which the saved world record keeps: never rename
 // a place without moving its record.
+#include <string_view>
+
 namespace content {
 
 class Balance;
@@ -25,6 +31,8 @@ public:
     static constexpr const char* kWorldName = "World";
     static constexpr int kCinemaArea = 1;
     static constexpr const char* kWorldDataName = "World Data";
+    // The sign that tells the level a locked point needs.
+    static constexpr std::string_view kRequiredLevelPopupName = "Required Level Popup";
 
     // After the world object.
     static void Build(const Balance& balance, const SitePlaces& places);

@@ -17,6 +17,7 @@
 #include "game/car/ICarArea.h"
 #include "game/points/StopPoint.h"
 #include "game/state_machine/SimpleAgent.h"
+#include "game/ui/OrderDisplay.h"
 
 namespace game {
 
@@ -80,7 +81,8 @@ void CarController::OnItemReceivedStart(ItemObject& itemObject) {
 }
 
 void CarController::OnItemReceivedEnd(ItemObject& /*itemObject*/) {
-    // The order bubble closes here once the HUD provides one.
+    if (OrderDisplay)
+        OrderDisplay->Close();
     CarPayment::Send(ItemSendPosition(), carArea ? carArea->PaymentGrid() : nullptr, kSnackPrice,
                      kSnackPricePieces, kSnackLook);
 }

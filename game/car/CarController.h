@@ -37,6 +37,7 @@ class GoCarExitState;
 class GoWatchCinemaState;
 class ICarArea;
 class ItemType;
+class OrderDisplay;
 class SimpleAgent;
 class StopPoint;
 
@@ -66,6 +67,8 @@ public:
     // Where a delivered snack flies to and stays (the car's node if unset).
     engine::Node* OrderPoint = nullptr;
     engine::NavObstacle* NavigationObstacle = nullptr;
+    // The order bubble over the car, with its countdown.
+    game::OrderDisplay* OrderDisplay = nullptr;
     // Seat 0 for the first customer, seat 1 for the second.
     std::vector<engine::Node*> Seats;
     // The pad on which the avatar hands an order over; shown exactly while HasOrder.

@@ -13,6 +13,7 @@
 #include "game/car/ICinemaArea.h"
 #include "game/queue/ObjectQueuePoint.h"
 #include "game/state_machine/SimpleAgent.h"
+#include "game/ui/OrderDisplay.h"
 
 namespace game {
 
@@ -33,8 +34,9 @@ void GoWatchCinemaState::GoCarArea(ICinemaArea& newCinemaArea, ICarArea& carArea
     HeadForEntry(Status::GoCarArea);
 }
 
-void GoWatchCinemaState::SetOrder(float /*duration*/) {
-    // The order bubble opens here, with its countdown, once the HUD provides one.
+void GoWatchCinemaState::SetOrder(float duration) {
+    if (car->OrderDisplay)
+        car->OrderDisplay->Set(duration);
     car->SetHasOrder(true);
 }
 

@@ -20,10 +20,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/item/IItemReceiver.h"
+#include "game/world/IRewardCollector.h"
 
 namespace game {
 
-class CharacterItemCollector : public engine::Component, public IItemReceiver {
+class CharacterItemCollector : public engine::Component,
+                               public IItemReceiver,
+                               public IRewardCollector {
 public:
     // Least game time between two pick-up vibrations.
     static constexpr float kVibrationInterval = 0.1f;
@@ -45,7 +48,7 @@ public:
     // null kind does nothing. Units that cannot fly (no pool of that kind, or the collector
     // switched off mid-burst, which ends the burst) are booked into the bag directly, so a
     // reward is never lost; pieces already flying land once the collector is active again.
-    void CollectRewards(const ItemType* itemType, std::int32_t itemCount);
+    void CollectRewards(const ItemType* itemType, std::int32_t itemCount) override;
 
     // Receiver: takes any amount of anything, always.
     std::int32_t RequirementItemCount() const override {

@@ -63,6 +63,10 @@ int CinemaArea::StoredTypeIndex() const {
 }
 
 void CinemaArea::ApplyType(int index) {
+    const auto* selectable =
+        dynamic_cast<const UnlockableObjectWithSelectableType*>(UnlockableObject);
+    if (selectable && selectable->IsWaitingForType())
+        return;
     const UnlockableObjectVariantWithSelectableType* variant = selectableVariant.Get();
     if (!variant || variant->Types.empty())
         return;

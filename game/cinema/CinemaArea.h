@@ -6,7 +6,8 @@
 // The ticket price follows the variant and the chosen type: a new variant applies the stored
 // type index (type 0 when the new variant has fewer types), and once a type is applied through
 // the variant's select-type event (at start, and when the player chooses one after an upgrade)
-// that type's value. A car already sent off has paid the price of its sale.
+// that type's value; a type previewed while the player chooses changes nothing that is charged.
+// A car already sent off has paid the price of its sale.
 //
 // Every live area is listed in CinemaAreas, in creation order; box offices search it in that
 // order. The cars visiting it reach it only as an ICinemaArea.
@@ -79,7 +80,8 @@ private:
     // The stored choice of the unlockable object; 0 for an object that offers no choice.
     int StoredTypeIndex() const;
     // Sets the ticket price to the value of type `index` of the current variant; an index past
-    // its types falls back to type 0, and a variant without types leaves the price alone.
+    // its types falls back to type 0, and a variant without types leaves the price alone. While
+    // the player is choosing a type, the types shown are previews and change no price.
     void ApplyType(int index);
     void FollowTypes(UnlockableObjectVariantWithSelectableType* variant);
 

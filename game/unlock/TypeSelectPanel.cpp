@@ -6,12 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/unlock/TypeSelectDisplayBase.h"
 #include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace game {
 
 void TypeSelectPanel::OnCreate() {
     instance = this;
-    // The panel's UIPanel is looked up on this object here once the UI panels exist.
+    panel = GetComponent<uikit::UIPanel>();
 }
 
 void TypeSelectPanel::OnDestroyed() {
@@ -27,13 +28,15 @@ void TypeSelectPanel::Open(std::string_view header, UnlockableObjectWithSelectab
     if (UnlockableObjectVariantWithSelectableType* variant = target.CurrentSelectableVariant()) {
         for (int i = 0; i < static_cast<int>(variant->Types.size()); ++i) AddDisplay(i, *variant);
     }
-    // The panel opens here once the UI panels exist.
+    if (panel)
+        panel->Open(0.0f);
 }
 
 void TypeSelectPanel::Select(int index) {
     if (UnlockableObjectWithSelectableType* target = unlockableObject.Get())
         target->SelectType(index);
-    // The panel closes here once the UI panels exist.
+    if (panel)
+        panel->Close(0.0f);
 }
 
 void TypeSelectPanel::ClearDisplays() {

@@ -1,10 +1,7 @@
 #pragma once
 // The HUD panel that lists the types of a freshly upgraded object's new variant, one entry per
-// type, and hands the player's choice to the object.
-//
-// The panel's opening and closing animation (its UIPanel) comes with the UI panels; until then
-// Open makes the entries and Select passes the choice on, and the panel object stays as the
-// scene made it.
+// type, and hands the player's choice to the object. It shows and hides through the UIPanel on
+// its own object; a scene without one still makes the entries and passes the choice on.
 #include <string_view>
 #include <vector>
 
@@ -17,6 +14,9 @@ namespace engine {
 class Node;
 class Text;
 }  // namespace engine
+namespace uikit {
+class UIPanel;
+}
 
 namespace game {
 
@@ -54,6 +54,7 @@ private:
 
     static inline TypeSelectPanel* instance = nullptr;
 
+    uikit::UIPanel* panel = nullptr;
     std::vector<TypeSelectDisplayBase*> displays;
     engine::Handle<UnlockableObjectWithSelectableType> unlockableObject;
 };

@@ -19,6 +19,7 @@
 #include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/ui/TextDisplay.h"
 #include "game/unlock/UnlockableObjectBase.h"
 #include "game/world/GameController.h"
@@ -149,15 +150,16 @@ bool UnlockPoint::IsReachedLevel() const {
 }
 
 void UnlockPoint::OnEnter() {
-    if (!CurrentLevelInfo() || IsReachedLevel())
+    const UnlockPointLevelInfo* info = CurrentLevelInfo();
+    if (!info || IsReachedLevel())
         return;
-    // The HUD's required-level popup shows itself over the point here, with the level of
-    // CurrentLevelInfo(), once the HUD provides it.
+    if (RequiredLevelInfoPopup* popup = RequiredLevelInfoPopup::Instance())
+        popup->Show(GetNode().Position(), info->RequiredLevel);
 }
 
 void UnlockPoint::OnExit() {
-    // The required-level popup hides here, whether or not it is shown, once the HUD provides
-    // it.
+    if (RequiredLevelInfoPopup* popup = RequiredLevelInfoPopup::Instance())
+        popup->Hide();
 }
 
 UnlockPointData& UnlockPoint::PointData() const {

@@ -64,6 +64,10 @@ void UnlockableObjectWithSelectableType::SelectType(int index) {
     data.TypeIndex = index;
     if (UnlockPoint)
         UnlockPoint->PointData().SetData(data);
+    // The stored choice is applied once more: listeners that act on a choice (a venue's price)
+    // take no event raised while it was open, which were previews.
+    if (UnlockableObjectVariantWithSelectableType* variant = CurrentSelectableVariant())
+        variant->OnSelectTypeEvent.Invoke(data.TypeIndex);
     EndUnlock();
 }
 

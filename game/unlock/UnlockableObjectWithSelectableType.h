@@ -40,8 +40,9 @@ public:
     // Reads the stored choice (type 0 when none), binds as the base does, and when built lets
     // the current variant apply the stored choice.
     void Init(game::UnlockPoint& unlockPoint) override;
-    // Stores the choice and ends the waiting show. Ignored unless a choice is asked for, so a
-    // second press cannot complete the level twice.
+    // Stores the choice, has the current variant raise it once more (now applied, no longer a
+    // preview) and ends the waiting show. Ignored unless a choice is asked for, so a second
+    // press cannot complete the level twice.
     void SelectType(int index);
 
     // The current variant when it offers types; null otherwise.

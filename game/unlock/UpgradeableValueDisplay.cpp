@@ -1,5 +1,6 @@
 #include "game/unlock/UpgradeableValueDisplay.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -39,11 +40,25 @@ void SayBadNews(std::string_view text) {
 }  // namespace
 
 std::string UpgradeableValueDisplay::ValueText(float value) {
-    std::string text = fmt::format("{:.7g}", static_cast<double>(value));
+    std::string text = fmt::format("{:.{}g}", static_cast<double>(value), kValueDigits);
     const std::string::size_type point = text.find('.');
     if (point != std::string::npos)
         text.replace(point, 1, corelib::NumberText::DecimalSeparator());
     return text;
+}
+
+std::string UpgradeableValueDisplay::GainText(float value, float next) {
+    const int decimals = std::max(DecimalsOf(value), DecimalsOf(next));
+    return corelib::NumberText::AtMostDecimals(
+        static_cast<double>(next) - static_cast<double>(value), decimals);
+}
+
+int UpgradeableValueDisplay::DecimalsOf(float value) {
+    const std::string text = fmt::format("{:.{}g}", static_cast<double>(value), kValueDigits);
+    const std::string::size_type point = text.find('.');
+    if (text.find('e') != std::string::npos)
+        return kValueDigits;
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 void UpgradeableValueDisplay::OnStart() {
@@ -91,7 +106,7 @@ void UpgradeableValueDisplay::UpdateUI() {
         priceText->SetText(corelib::Extentions::ShortFormat(next.Price, 2));
     if (valueText)
         valueText->SetText(
-            fmt::format(kValueTextFormat, ValueText(value), ValueText(next.Value - value)));
+            fmt::format(kValueTextFormat, ValueText(value), GainText(value, next.Value)));
 }
 
 void UpgradeableValueDisplay::Upgrade() {

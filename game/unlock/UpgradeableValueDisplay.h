@@ -53,11 +53,20 @@ public:
 
     // A value as the texts write it: general form, at most 7 significant digits (2 for 2.0).
     static std::string ValueText(float value);
+    // The gain from value to next, rounded to the decimals the two values are written with, so
+    // the float error of the subtraction never shows (4.6 after 4 gains 0.6, not 0.5999999).
+    static std::string GainText(float value, float next);
 
 protected:
     void OnStart() override;
 
 private:
+    // Significant digits of a value's text.
+    static constexpr int kValueDigits = 7;
+
+    // Decimals in ValueText(value); kValueDigits for a value written with an exponent.
+    static int DecimalsOf(float value);
+
     IntData* data = nullptr;
     ItemData* itemData = nullptr;
 };

@@ -3,21 +3,30 @@
 #include <cassert>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameDataController.h"
 #include "game/data/ItemType.h"
 #include "game/data/SaturatingCounter.h"
 #include "game/data/WorldDataController.h"
 #include "game/data/WorldLeveData.h"
+#include "game/ui/AnimatedInfoText.h"
+#include "game/ui/ItemParticleSpawner.h"
 #include "game/world/Arrow3D.h"
 #include "game/world/IMissionFocus.h"
+#include "game/world/LevelDisplay.h"
+#include "game/world/LevelUpPanel.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
+#include "uikit/widgets/AnimatedInfo.h"
+#include "uikit/widgets/AnimatedInfoPanel.h"
 
 namespace game {
 
@@ -30,7 +39,8 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
-    // The level bar initialises here (levelDisplay->Init()) once the HUD provides it.
+    if (levelDisplay)
+        levelDisplay->Init();
     if (engine::Application::IsDevelopmentMode()) {
         for (engine::SceneObject* object : creativeModeDisableObjects) {
             if (object)
@@ -135,32 +145,53 @@ void GameController::AddStarsForDisplays(std::int32_t count) {
         ShowStarsAtOnce(*level, count, requirement);
         return;
     }
-    // The reward particles fly count stars labelled "+count" to the level bar and land them
-    // one by one (LandStar per arrival, EndStarShow after the last). Until they exist, every
-    // star lands at once, in the same order, so the shown values still meet the stored ones.
-    for (std::int32_t i = 0; i < count; ++i) LandStar(*level, requirement);
-    EndStarShow();
+    if (!itemParticleSpawner || !levelDisplay || !starParticle.Valid()) {
+        for (std::int32_t i = 0; i < count; ++i) LandStar(requirement);
+        EndStarShow();
+        return;
+    }
+    itemParticleSpawner->Spawn(
+        starParticle, count, fmt::format(kStarCountFormat, count),
+        levelDisplay->ProggressBarPosition(),
+        [this, requirement](engine::SceneObject&) { LandStar(requirement); },
+        [this] { EndStarShow(); });
 }
 
-void GameController::LandStar(WorldLeveData& level, std::int32_t requirement) {
-    level.SetCurrentStars(AddStars(level.CurrentStars(), 1));
-    // The level bar's progress is redrawn here (levelDisplay->UpdateProggressUI()).
-    engine::Haptics::Medium();
-    if (level.CurrentStars() < requirement)
+void GameController::LandStar(std::int32_t requirement) {
+    WorldLeveData* level = LevelRecord();
+    if (!level)
         return;
-    level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
-    level.SetCurrentStars(AddStars(level.CurrentStars(), -std::int64_t{requirement}));
-    // The level bar is redrawn and the level-up window opens here (levelDisplay->
-    // UpdatelevelUI(), UpdateProggressUI(), levelUpPanel->Open()). Until the window exists it
-    // counts as closed at once, as its Close would count it, so that what waits for open
-    // level-up windows (the unlock-points mission) does not wait for ever.
-    if (hasLevelUp > 0)
+    level->SetCurrentStars(AddStars(level->CurrentStars(), 1));
+    RedrawStars();
+    engine::Haptics::Medium();
+    if (level->CurrentStars() < requirement)
+        return;
+    level->SetCurrentLevelIndex(NextLevelIndex(level->CurrentLevelIndex()));
+    level->SetCurrentStars(AddStars(level->CurrentStars(), -std::int64_t{requirement}));
+    RedrawLevel();
+    RedrawStars();
+    // Without a level-up window the level-up counts as closed at once, as the window's Close
+    // would count it, so that what waits for open windows (the unlock-points mission) does not
+    // wait for ever.
+    if (levelUpPanel)
+        levelUpPanel->Open();
+    else if (hasLevelUp > 0)
         --hasLevelUp;
     engine::Haptics::Success();
 }
 
 void GameController::EndStarShow() {
     --hasStarRewards;
+}
+
+void GameController::RedrawLevel() {
+    if (levelDisplay)
+        levelDisplay->UpdatelevelUI();
+}
+
+void GameController::RedrawStars() {
+    if (levelDisplay)
+        levelDisplay->UpdateProggressUI();
 }
 
 void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
@@ -171,6 +202,8 @@ void GameController::ShowStarsAtOnce(WorldLeveData& level, std::int32_t count,
         level.SetCurrentLevelIndex(NextLevelIndex(level.CurrentLevelIndex()));
     }
     hasStarRewards = 0;
+    RedrawLevel();
+    RedrawStars();
 }
 
 void GameController::FocusCurrentMission() {
@@ -178,13 +211,22 @@ void GameController::FocusCurrentMission() {
         missionFocus->FocusCurrentMission();
 }
 
-void GameController::AddPozitiveAnimatedInfoText(std::string_view /*text*/) {
-    // A new line from pozitiveAnimatedInfoText is made by AnimatedInfoPanel->InstantiateInfo
-    // and labelled with text once the UI library provides the panel.
+void GameController::AddPozitiveAnimatedInfoText(std::string_view text) {
+    AddAnimatedInfoText(pozitiveAnimatedInfoText, text);
 }
 
-void GameController::AddNegativeAnimatedInfoText(std::string_view /*text*/) {
-    // As above, from negativeAnimatedInfoText.
+void GameController::AddNegativeAnimatedInfoText(std::string_view text) {
+    AddAnimatedInfoText(negativeAnimatedInfoText, text);
+}
+
+void GameController::AddAnimatedInfoText(const engine::ObjectTemplate& look,
+                                         std::string_view text) {
+    if (!AnimatedInfoPanel || !look.Valid())
+        return;
+    uikit::AnimatedInfo* info = AnimatedInfoPanel->InstantiateInfo(look);
+    const auto* label = info ? info->GetComponent<AnimatedInfoText>() : nullptr;
+    if (label && label->Text)
+        label->Text->SetText(text);
 }
 
 }  // namespace game

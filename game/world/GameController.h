@@ -9,9 +9,10 @@
 // award's stars land on the level bar. The requirement compared is always that of the shown
 // level.
 //
-// The level bar, the reward particles and the info-line host are not part of the HUD yet: until
-// they are, the star show lands every star at once (see AddStarsForDisplays) and info lines are
-// dropped.
+// The display path flies the award's stars to the level bar (ItemParticleSpawner); each star
+// that lands raises the shown stars and redraws the bar, and the star that completes the shown
+// level raises it and opens the level-up window. A scene without the spawner or the level bar
+// lands every star at once, in the same order.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -30,8 +31,9 @@ namespace engine {
 class SceneObject;
 }
 namespace uikit {
+class AnimatedInfoPanel;
 class Joystick;
-}
+}  // namespace uikit
 
 namespace game {
 
@@ -39,6 +41,9 @@ class Arrow3D;
 class IItemReceiver;
 class IMissionFocus;
 class ItemObject;
+class ItemParticleSpawner;
+class LevelDisplay;
+class LevelUpPanel;
 class WorldLeveData;
 
 class GameController : public engine::Component {
@@ -49,6 +54,8 @@ public:
     static constexpr double kPieceInterval = ItemPieces::kPieceInterval;
     // Stars the debug key awards on both paths.
     static constexpr std::int32_t kDebugKeyStars = 25;
+    // The reward show's label, filled with the stars of the award.
+    static constexpr const char* kStarCountFormat = "+{0}";
 
     using OnSpawnItem = ItemPieces::OnSpawnItem;
 
@@ -70,6 +77,12 @@ public:
 
     // Scene data of the HUD.
     uikit::Joystick* MovementJoystick = nullptr;
+    LevelDisplay* levelDisplay = nullptr;
+    ItemParticleSpawner* itemParticleSpawner = nullptr;
+    LevelUpPanel* levelUpPanel = nullptr;
+    // Host of the info lines; their templates (pozitive/negativeAnimatedInfoText) carry an
+    // AnimatedInfo and an AnimatedInfoText on their root.
+    uikit::AnimatedInfoPanel* AnimatedInfoPanel = nullptr;
 
     int ExecutionOrder() const override { return kExecutionOrder; }
 
@@ -111,6 +124,7 @@ public:
     // registers itself when created and clears the entry when destroyed.
     static void SetMissionFocus(IMissionFocus* focus) { missionFocus = focus; }
     static IMissionFocus* MissionFocus() { return missionFocus; }
+    // A good-news or bad-news line reading text; nothing without the info-line host.
     void AddPozitiveAnimatedInfoText(std::string_view text);
     void AddNegativeAnimatedInfoText(std::string_view text);
 
@@ -122,9 +136,12 @@ protected:
 
 private:
     // One star of the award shown lands on the level bar.
-    void LandStar(WorldLeveData& level, std::int32_t requirement);
+    void LandStar(std::int32_t requirement);
     // The last star of an award shown has landed.
     void EndStarShow();
+    void RedrawLevel();
+    void RedrawStars();
+    void AddAnimatedInfoText(const engine::ObjectTemplate& look, std::string_view text);
     // Creative mode shows an award at once, without the show.
     void ShowStarsAtOnce(WorldLeveData& level, std::int32_t count, std::int32_t requirement);
 

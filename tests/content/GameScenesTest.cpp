@@ -46,6 +46,13 @@ protected:
         return scene ? scene->Name() : "<none>";
     }
 
+    // Runs until every star award shown so far has landed, for at most 5 s.
+    bool RunUntilShown() {
+        for (int i = 0; i < 300 && game::GameController::Instance()->HasStarRewards() > 0; ++i)
+            world.Step();
+        return game::GameController::Instance()->HasStarRewards() == 0;
+    }
+
     game::testing::ScopedServices services;
     engine::testing::TestWorld world{false};
 };
@@ -159,6 +166,8 @@ TEST_F(GameScenesTest, SummaryReportsTheWorldAndQuittingSavesBothRecords) {
     game::GameController::Instance()->AddMoney(40);
     game::GameController::Instance()->AddStarsForData(3);
     game::GameController::Instance()->AddStarsForDisplays(3);
+    // The summary reports the shown stars: they land as the award's stars reach the level bar.
+    ASSERT_TRUE(RunUntilShown());
 
     const nlohmann::ordered_json summary = SimSummary::Collect(engine::Time::GameTime());
     EXPECT_EQ(summary["level"], 1);

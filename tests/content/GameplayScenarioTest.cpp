@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hud/HudBuilder.h"
+#include "content/hud/HudWindows.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
@@ -29,6 +31,7 @@
 #include "content/wiring/UpgradeTables.h"
 #include "corelib/save/SaveSchedule.h"
 #include "corelib/save/SaveStore.h"
+#include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Node.h"
@@ -36,6 +39,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
 #include "game/character/CharacterItemCollector.h"
@@ -55,11 +60,17 @@
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
+#include "game/ui/CollectedItemDisplay.h"
+#include "game/ui/CollectedItemDisplayController.h"
+#include "game/ui/ItemDisplay.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
+#include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
+#include "game/unlock/UnlockableObjectWithSelectableType.h"
 #include "game/world/Arrow3D.h"
 #include "game/world/GameController.h"
+#include "game/world/LevelUpPanel.h"
 #include "game/world/WorldController.h"
 #include "testkit/ScopedSqliteStore.h"
 #include "testkit/TempDir.h"
@@ -308,6 +319,72 @@ TEST_F(GameplayScenarioTest, TheAvatarPicksUpTheStartMoneyAndPaysTheFirstSpace) 
         << "the avatar moves again after the next mission's camera flight";
 }
 
+TEST_F(GameplayScenarioTest,
+       PayingSpacesUpToTheFirstLevelUpAndCollectingTheRewardEndsAsTheDataSays) {
+    const Balance& balance = Balance::Current();
+    ASSERT_GE(balance.SpaceLevels.size(), 2u);
+    const std::int32_t firstPrice = balance.SpaceLevels[0].RequiredPrice;
+    const std::int32_t secondPrice = balance.SpaceLevels[1].RequiredPrice;
+    ASSERT_EQ(balance.SpaceLevels[0].Stars + balance.SpaceLevels[1].Stars,
+              balance.Levels[0].RequirementStar)
+        << "the two spaces complete the first level";
+    // Past the mission chain, whose flights would hold the avatar; the test switches the two
+    // points on as the chain's missions do.
+    SaveAtMission(ChainLength());
+    LoadGame();
+    // A bag holding both spaces' prices; the avatar pays them at their pads through the stick.
+    game::GameController& game = *game::GameController::Instance();
+    game.AddMoney(firstPrice + secondPrice);
+    const std::int32_t start = Money();
+    game::LevelUpPanel& window = *game.levelUpPanel;
+
+    for (const char* key : {kFirstSpace, "Space 1.3"}) {
+        SCOPED_TRACE(key);
+        game::UnlockPoint* space = Point(key);
+        ASSERT_NE(space, nullptr);
+        space->SetActive();
+        ASSERT_TRUE(WalkTo(space->GetNode().Position()));
+        ASSERT_TRUE(RunUntil([&] { return space->PointData().LevelIndex == 1; }, 5.0));
+        ASSERT_TRUE(
+            RunUntil([&] { return !space->IsProcessing() && game.HasStarRewards() == 0; }, 15.0))
+            << "the show ends and its stars land on the level bar";
+    }
+    const game::WorldLeveData& level = game::WorldDataController::Instance()->Data().LevelData;
+    EXPECT_EQ(level.LevelIndex, 1);
+    EXPECT_EQ(level.CurrentLevelIndex(), 1);
+    EXPECT_EQ(Money(), start - firstPrice - secondPrice);
+    ASSERT_TRUE(window.IsOpen()) << "the level-up window waits for its reward to be collected";
+    EXPECT_EQ(game.HasLevelUp(), 1);
+
+    // The player taps the window's Collect button.
+    engine::SceneObject* collect = Part(std::string(HudWindows::kLevelUpName),
+                                        "Window/" + std::string(HudWindows::kRewardButtonName));
+    ASSERT_NE(collect, nullptr);
+    const Vec3 button = collect->GetComponent<engine::RectNode>()->WorldCenter();
+    engine::Input::SetPointer(true, Vec2(button.x, button.y));
+    world.Step();
+    engine::Input::SetPointer(false, Vec2(button.x, button.y));
+    world.Step();
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(game.HasLevelUp(), 0);
+
+    const std::int32_t reward = balance.Levels[0].RewardCount;
+    ASSERT_TRUE(RunUntil([&] { return Money() == start - firstPrice - secondPrice + reward; }, 5.0))
+        << "money " << Money();
+    const auto* counters = engine::SceneObject::Find(HudBuilder::kCollectedItemsName)
+                               ->GetComponent<game::CollectedItemDisplayController>();
+    const game::CollectedItemDisplay* plus = counters->FindDisplay(game::ItemType::kMoney);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->GetComponent<game::ItemDisplay>()->text->GetText(),
+              "+" + std::to_string(reward))
+        << "the reward's pieces add up in the plus counter";
+    RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(Money(), start - firstPrice - secondPrice + reward) << "the reward is paid once";
+    EXPECT_EQ(level.Stars, 0);
+    EXPECT_EQ(level.CurrentStars(), 0);
+    EXPECT_EQ(game.HasStarRewards(), 0);
+}
+
 TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutAShow) {
     LoadGame();
     engine::SceneObject* area = engine::SceneObject::Find("Cinema Area 1");
@@ -328,6 +405,33 @@ TEST_F(GameplayScenarioTest, ANewGameStartsWithTheFirstAreaAndSpaceBuiltWithoutA
     const game::WorldMissionType* mission = game::WorldMissionController::Instance()->CurrentMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(game::CharacterController::Instance()->IsMoveDisabled(), mission->IsFocusing());
+}
+
+TEST_F(GameplayScenarioTest, TheFirstAreasScreensOfferFilmTypesWhoseChoiceSetsTheTicketPrice) {
+    const Balance& balance = Balance::Current();
+    ASSERT_FALSE(balance.CinemaUpgrades.empty());
+    LoadGame();
+    game::UnlockPoint* point = Point("Cinema Area 1");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Levels.size(), 1 + balance.CinemaUpgrades.size());
+    auto* cinema = dynamic_cast<game::UnlockableObjectWithSelectableType*>(point->UnlockableObject);
+    ASSERT_NE(cinema, nullptr);
+    const game::CinemaArea* area = game::CinemaArea::GetCinemaArea("Cinema Area 1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->TicketPrice, RoadBalance::Current().TicketPrice) << "the first screen's film";
+
+    // The first upgrade's screen, as at the start of a game that has paid it.
+    point->PointData().LevelIndex = 2;
+    cinema->UpdateVariant();
+    game::UnlockableObjectVariantWithSelectableType* screen = cinema->CurrentSelectableVariant();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Types.size(), balance.CinemaUpgrades[0].Tickets.size());
+    EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[0]) << "the stored type 0";
+    screen->OnSelectTypeEvent.Invoke(1);
+    EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[1]);
+    EXPECT_NE(area->TipCount(), 0) << "every screen shows a film with tips";
+
+    EXPECT_FALSE(point->IsActive()) << "the upgrades wait for their missions";
 }
 
 TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {

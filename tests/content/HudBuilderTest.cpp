@@ -15,11 +15,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemType.h"
+#include "game/ui/AnimatedInfoText.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/ui/ItemDisplays.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
+#include "game/ui/TextDisplay.h"
 #include "game/world/GameController.h"
+#include "game/world/LevelDisplay.h"
+#include "game/world/LevelUpPanel.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/ScopedServices.h"
+#include "uikit/widgets/AnimatedInfo.h"
+#include "uikit/widgets/AnimatedInfoPanel.h"
 
 namespace content {
 namespace {
@@ -60,6 +67,40 @@ TEST_F(HudBuilderTest, GameShowsTheMoneyOnAScreenSpaceCanvasAndFollowsIt) {
     EXPECT_EQ(money->text->GetText(),
               corelib::Extentions::ShortFormat(Balance::Current().StartMoney + 1500, 2));
     EXPECT_TRUE(money->IsPopping());
+}
+
+TEST_F(HudBuilderTest, TheGameControllerDrivesTheLevelBarTheWindowAndTheInfoLines) {
+    world.Step();  // the game controller draws the level bar before its first frame
+    game::GameController& game = *game::GameController::Instance();
+    ASSERT_NE(game.levelDisplay, nullptr);
+    ASSERT_NE(game.itemParticleSpawner, nullptr);
+    ASSERT_NE(game.levelUpPanel, nullptr);
+    ASSERT_NE(game.AnimatedInfoPanel, nullptr);
+    EXPECT_TRUE(game.starParticle.Valid());
+    EXPECT_EQ(game.levelDisplay->levelText->text->GetText(), "1");
+    EXPECT_EQ(game.levelDisplay->proggressText->text->GetText(),
+              "0/" + std::to_string(Balance::Current().Levels[0].RequirementStar));
+    EXPECT_FALSE(game.levelUpPanel->IsOpen());
+    EXPECT_NE(game.levelUpPanel->itemCollector, nullptr) << "the avatar takes the reward";
+    EXPECT_NE(game::RequiredLevelInfoPopup::Instance(), nullptr);
+
+    struct Line {
+        void (game::GameController::*say)(std::string_view);
+        const char* text;
+    };
+    for (const Line& line :
+         {Line{&game::GameController::AddNegativeAnimatedInfoText, "Insufficient money!"},
+          Line{&game::GameController::AddPozitiveAnimatedInfoText, "Upgraded to level 2"}}) {
+        SCOPED_TRACE(line.text);
+        (game.*line.say)(line.text);
+        const std::vector<uikit::AnimatedInfo*>& lines = game.AnimatedInfoPanel->Infos("Info");
+        ASSERT_FALSE(lines.empty());
+        const auto* label = lines.back()->GetComponent<game::AnimatedInfoText>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text->GetText(), line.text);
+    }
+    world.Run(3.0);
+    EXPECT_TRUE(game.AnimatedInfoPanel->Infos("Info").empty()) << "the lines go once risen";
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Handle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cinema/CinemaArea.h"
 #include "game/unlock/CinemaTypeSelectDisplay.h"
 #include "game/unlock/TypeSelectPanel.h"
 #include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
 #include "tests/game/unlock/UnlockTestKit.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace game {
 namespace {
@@ -51,7 +54,13 @@ protected:
                     log.push_back("variant " + std::to_string(v) + " type " + std::to_string(type));
                 });
             }
+            area = &object->Object().AddComponent<CinemaArea>();
+            area->UnlockableObject = object;
+            object->OnChangedVariant.Add(
+                [this](UnlockableObjectVariant& variant) { area->OnChangedVariant(variant); });
             engine::SceneObject& hud = engine::SceneObject::Create("Type Select Panel");
+            hud.AddComponent<engine::CanvasGroup>();
+            window = &hud.AddComponent<uikit::UIPanel>();
             panel = &hud.AddComponent<TypeSelectPanel>();
             panel->headerText = &engine::SceneObject::Create("Header", &hud.GetNode())
                                      .AddComponent<engine::Text>("Choose");
@@ -92,6 +101,9 @@ protected:
     UnlockPoint* point = nullptr;
     UnlockableObjectWithSelectableType* object = nullptr;
     TypeSelectPanel* panel = nullptr;
+    uikit::UIPanel* window = nullptr;
+    // The venue that charges the chosen type's value.
+    CinemaArea* area = nullptr;
     std::vector<std::string> log;
 };
 
@@ -139,6 +151,8 @@ TEST_F(SelectableTypeTest, TheSecondPaidLevelWaitsForTheChoiceAndStoresIt) {
     LoadCinema();
     PayTheRest();
     ASSERT_TRUE(object->IsWaitingForType());
+    EXPECT_TRUE(window->IsOpen()) << "the panel opens through its UIPanel";
+    EXPECT_EQ(area->TicketPrice, 10) << "the new screen's type of the stored index";
     EXPECT_EQ(panel->headerText->GetText(), "Upgrade Level 3");
     EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"screen 0 10$", "screen 1 15$"}));
     EXPECT_EQ(panel->Displays()[1]->Index(), 1);
@@ -152,13 +166,17 @@ TEST_F(SelectableTypeTest, TheSecondPaidLevelWaitsForTheChoiceAndStoresIt) {
     log.clear();
     panel->Displays()[0]->PrevievClick();
     EXPECT_EQ(log, std::vector<std::string>{"variant 1 type 0"});
+    panel->Displays()[1]->PrevievClick();
     EXPECT_EQ(Data().Data, "") << "a preview stores nothing";
+    EXPECT_EQ(area->TicketPrice, 10) << "and charges nothing new";
     EXPECT_TRUE(object->IsWaitingForType());
 
     panel->Displays()[1]->SelectClick();
     EXPECT_EQ(log.back(), "variant 1 type 1");
     EXPECT_EQ(Data().Data, R"({"TypeIndex":1})");
     EXPECT_EQ(object->Data().TypeIndex, 1);
+    EXPECT_EQ(area->TicketPrice, 15) << "the chosen type sets the ticket price";
+    EXPECT_FALSE(window->IsOpen()) << "and closes the panel";
     EXPECT_EQ(World().LevelData.Stars, kStars) << "the choice ends the show";
     ASSERT_TRUE(RunUntil([&] { return !point->IsProcessing(); }));
     EXPECT_FALSE(Avatar().IsMoveDisabled());

@@ -9,8 +9,12 @@
 
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/unlock/UnlockableObject.h"
 #include "tests/game/unlock/UnlockTestKit.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace game {
 namespace {
@@ -165,6 +169,49 @@ TEST_F(UnlockPointTest, ARequiredLevelAboveThePlayersShowsTheLockUntilTheShownLe
     EXPECT_TRUE(point->unlockUI->ActiveSelf());
     EXPECT_EQ(PriceText(), "150");
     EXPECT_NEAR(point->ProggressBar->FillAmount(), 0.0f, kTolerance);
+}
+
+TEST_F(UnlockPointTest, SteppingOnAPointAboveThePlayersLevelShowsTheRequiredLevelOverIt) {
+    constexpr float kPopupHeight = 4.0f;
+    struct Case {
+        const char* name;
+        int requiredLevel;
+        bool shown;
+    };
+    for (const Case& c : {Case{"locked", 3, true}, Case{"reached", 2, false}}) {
+        SCOPED_TRACE(c.name);
+        StoreWorld([](WorldData& world) { world.LevelData.LevelIndex = 1; });
+        RequiredLevelInfoPopup* popup = nullptr;
+        BuildSite = [&](engine::Node& root) {
+            point = &testing::AddUnlockPoint(root, "Stage", {{150, 5, c.requiredLevel}});
+            object = &testing::AddUnlockableObject(root, *point, 1);
+            engine::SceneObject& sign = engine::SceneObject::Create("Popup");
+            sign.GetNode().SetPosition(engine::Vec3(-5.0f, kPopupHeight, 7.0f));
+            sign.AddComponent<engine::CanvasGroup>();
+            popup = &sign.AddComponent<RequiredLevelInfoPopup>();
+            popup->panel = &sign.AddComponent<uikit::UIPanel>();
+            popup->descriptionText = &sign.AddComponent<engine::Text>();
+            popup->levelText =
+                &engine::SceneObject::Create("Level", &sign.GetNode()).AddComponent<engine::Text>();
+        };
+        LoadSite();
+        ASSERT_EQ(RequiredLevelInfoPopup::Instance(), popup);
+
+        point->OnEnter();
+        EXPECT_EQ(popup->panel->IsOpen(), c.shown);
+        world.Step(2);
+        if (c.shown) {
+            EXPECT_EQ(popup->descriptionText->GetText(), "Reach level 3 to unlock");
+            EXPECT_EQ(popup->levelText->GetText(), "3");
+            const engine::Vec3 at = popup->GetNode().Position();
+            const engine::Vec3 over = point->GetNode().Position();
+            EXPECT_NEAR(at.x, over.x, kTolerance);
+            EXPECT_NEAR(at.z, over.z, kTolerance);
+            EXPECT_NEAR(at.y, kPopupHeight, kTolerance) << "at its own height";
+        }
+        point->OnExit();
+        EXPECT_FALSE(popup->panel->IsOpen()) << "leaving hides it, shown or not";
+    }
 }
 
 TEST_F(UnlockPointTest, TheLevelLabelNamesTheLevelBeingBoughtFromTheSecondOn) {

@@ -167,5 +167,19 @@ TEST(UpgradeableValueDisplayTextTest, ValuesAreWrittenInGeneralFormWithSevenDigi
     }
 }
 
+TEST(UpgradeableValueDisplayTextTest, GainsAreRoundedToTheDecimalsOfTheirValues) {
+    struct Case {
+        float value;
+        float next;
+        const char* gain;
+    };
+    for (const Case& c : {Case{4.0f, 4.6f, "0.6"}, Case{5.8f, 6.4f, "0.6"}, Case{1.0f, 1.5f, "0.5"},
+                          Case{4.0f, 6.0f, "2"}, Case{0.1f, 0.3f, "0.2"}, Case{1.25f, 1.5f, "0.25"},
+                          Case{2.5f, 2.0f, "-0.5"}}) {
+        SCOPED_TRACE(::testing::Message() << c.value << " -> " << c.next);
+        EXPECT_EQ(UpgradeableValueDisplay::GainText(c.value, c.next), c.gain);
+    }
+}
+
 }  // namespace
 }  // namespace game

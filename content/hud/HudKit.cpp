@@ -1,0 +1,62 @@
+#include "content/hud/HudKit.h"
+
+#include <utility>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
+#include "engine/ui/Text.h"
+#include "uikit/widgets/AnimatedButton.h"
+
+namespace content {
+
+engine::RectNode& HudKit::Rect(const std::string& name, engine::Node& parent, const Place& place) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::RectNode>();
+    rect.SetAnchors(place.anchor, place.anchor);
+    rect.SetPivot(place.pivot);
+    rect.SetSizeDelta(place.size);
+    rect.SetAnchoredPosition(place.position);
+    return rect;
+}
+
+engine::RectNode& HudKit::Fill(const std::string& name, engine::Node& parent) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::RectNode>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    // A new element stands at its parent's pivot: placed from the anchors, it covers the parent.
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Image& HudKit::Picture(const std::string& name, engine::Node& parent, const Place& place,
+                               const engine::Vec4& color, std::string sprite) {
+    auto& image = Rect(name, parent, place).Object().AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& HudKit::Label(const std::string& name, engine::Node& parent, std::string_view text,
+                            int fontSize, const engine::Vec4& color) {
+    auto& label = Fill(name, parent).Object().AddComponent<engine::Text>(text);
+    label.SetFontSize(fontSize);
+    label.SetAlignment(engine::Alignment::MiddleCenter);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+uikit::AnimatedButton& HudKit::Button(const std::string& name, engine::Node& parent,
+                                      const Place& place, const engine::Vec4& color,
+                                      std::string_view label, int fontSize) {
+    engine::Image& face = Picture(name, parent, place, color);
+    face.SetRaycastTarget(true);
+    Label("Label", face.GetNode(), label, fontSize, kWhite);
+    return face.Object().AddComponent<uikit::AnimatedButton>();
+}
+
+}  // namespace content
