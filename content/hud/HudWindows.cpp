@@ -16,6 +16,8 @@
 #include "game/unlock/CinemaTypeSelectDisplay.h"
 #include "game/unlock/TypeSelectPanel.h"
 #include "game/world/LevelUpPanel.h"
+#include "uikit/scroll/ScrollRectSnap.h"
+#include "uikit/scroll/SnapStripBuilder.h"
 #include "uikit/widgets/AnimatedButton.h"
 
 namespace content {
@@ -34,6 +36,9 @@ constexpr Vec4 kBadgeTextColor{0.25f, 0.12f, 0.02f, 1.0f};
 constexpr Vec2 kLevelUpSize{820.0f, 980.0f};
 constexpr Vec2 kTypeSelectSize{1000.0f, 860.0f};
 constexpr Vec2 kEntrySize{300.0f, 560.0f};
+constexpr float kEntrySpacing = 30.0f;
+// The size of the entries beside the centred one, which the strip draws at full size.
+constexpr float kSideEntryScale = 0.7f;
 constexpr Vec2 kButtonSize{480.0f, 140.0f};
 constexpr Vec2 kEntryButtonSize{260.0f, 100.0f};
 constexpr float kRewardIconSize = 110.0f;
@@ -138,15 +143,24 @@ game::TypeSelectPanel& BuildTypeSelect(engine::Node& hud) {
         Window(std::string(HudWindows::kTypeSelectName), hud, kTypeSelectSize, root);
     auto& panel = root->Object().AddComponent<game::TypeSelectPanel>();
     panel.headerText = &Line("Title", frame, 40.0f, 110.0f, "", 80, HudKit::kGold);
-    engine::RectNode& row = HudKit::Rect("Types", frame,
-                                         {.anchor = {0.5f, 0.0f},
-                                          .pivot = {0.5f, 0.0f},
-                                          .position = {0.0f, 50.0f},
-                                          .size = {kTypeSelectSize.x - 60.0f, kEntrySize.y}});
-    auto& layout = row.Object().AddComponent<engine::HorizontalLayoutGroup>();
+    uikit::SnapStripBuilder types(frame, {.name = "Types",
+                                          .size = {kTypeSelectSize.x - 60.0f, kEntrySize.y},
+                                          .elementSize = kEntrySize,
+                                          .spacing = kEntrySpacing,
+                                          .smoot = 0.5f,
+                                          .minScale = kSideEntryScale});
+    engine::RectNode& strip = *types.Snap().Viewport();
+    // The pivot stays centred: the strip centres its elements on the viewport's pivot.
+    strip.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    strip.SetAnchoredPosition({0.0f, 50.0f + kEntrySize.y / 2.0f});
+    // The entries come from the panel's template, so the content lays them out itself, as one
+    // block centred on its origin.
+    engine::RectNode& content = *types.Snap().Content();
+    auto& layout = content.Object().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetChildAlignment(engine::Alignment::MiddleCenter);
-    layout.SetSpacing(30.0f);
-    panel.layout = &row.GetNode();
+    layout.SetSpacing(kEntrySpacing);
+    panel.layout = &content.GetNode();
+    panel.strip = &types.Snap();
     panel.typeSelectDisplayPrefab = engine::ObjectTemplate("Type Entry", BuildTypeEntry);
     return panel;
 }

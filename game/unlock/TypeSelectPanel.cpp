@@ -3,16 +3,23 @@
 #include <cassert>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "game/unlock/TypeSelectDisplayBase.h"
 #include "game/unlock/UnlockableObjectVariantWithSelectableType.h"
 #include "uikit/panel/UIPanel.h"
+#include "uikit/scroll/ScrollRectSnap.h"
 
 namespace game {
 
 void TypeSelectPanel::OnCreate() {
     instance = this;
     panel = GetComponent<uikit::UIPanel>();
+}
+
+void TypeSelectPanel::OnStart() {
+    if (strip)
+        strip->OnCenterElement.Add([this](int index) { PreviewCentred(index); });
 }
 
 void TypeSelectPanel::OnDestroyed() {
@@ -30,6 +37,7 @@ void TypeSelectPanel::Open(std::string_view header, UnlockableObjectWithSelectab
     }
     if (panel)
         panel->Open(0.0f);
+    ShowOnStrip();
 }
 
 void TypeSelectPanel::Select(int index) {
@@ -40,9 +48,27 @@ void TypeSelectPanel::Select(int index) {
 }
 
 void TypeSelectPanel::ClearDisplays() {
-    for (TypeSelectDisplayBase* display : displays)
+    // Taken out of the layout at once: the strip lists (and indexes) the layout's children
+    // before the end of the frame removes the destroyed ones.
+    for (TypeSelectDisplayBase* display : displays) {
+        display->GetNode().SetParent(nullptr);
         engine::SceneObject::Destroy(&display->Object());
+    }
     displays.clear();
+}
+
+void TypeSelectPanel::ShowOnStrip() {
+    if (!strip)
+        return;
+    // The new entries get their places now, so the strip jumps straight to the first.
+    engine::LayoutRebuilder::ForceRebuild();
+    strip->SetCurrentElementIndex(0);
+    strip->UpdateItemList();
+}
+
+void TypeSelectPanel::PreviewCentred(int index) {
+    if (index >= 0 && index < static_cast<int>(displays.size()))
+        displays[static_cast<size_t>(index)]->PrevievClick();
 }
 
 void TypeSelectPanel::AddDisplay(int index, UnlockableObjectVariantWithSelectableType& variant) {

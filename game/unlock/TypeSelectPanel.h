@@ -2,6 +2,9 @@
 // The HUD panel that lists the types of a freshly upgraded object's new variant, one entry per
 // type, and hands the player's choice to the object. It shows and hides through the UIPanel on
 // its own object; a scene without one still makes the entries and passes the choice on.
+//
+// With a `strip` (a snapping strip whose content is `layout`) the entries are dragged through
+// it: the entry it centres is previewed, and each reopening starts on the first type.
 #include <string_view>
 #include <vector>
 
@@ -15,8 +18,9 @@ class Node;
 class Text;
 }  // namespace engine
 namespace uikit {
+class ScrollRectSnap;
 class UIPanel;
-}
+}  // namespace uikit
 
 namespace game {
 
@@ -33,6 +37,8 @@ public:
     engine::Node* layout = nullptr;
     // One entry; its root carries a TypeSelectDisplayBase.
     engine::ObjectTemplate typeSelectDisplayPrefab;
+    // The snapping strip the entries lie on; null when they are laid out without one.
+    uikit::ScrollRectSnap* strip = nullptr;
 
     // Titles the panel, replaces the entries by one per type of the object's current variant
     // and opens the panel.
@@ -46,11 +52,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroyed() override;
 
 private:
     void ClearDisplays();
     void AddDisplay(int index, UnlockableObjectVariantWithSelectableType& variant);
+    void ShowOnStrip();
+    void PreviewCentred(int index);
 
     static inline TypeSelectPanel* instance = nullptr;
 

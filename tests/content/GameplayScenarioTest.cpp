@@ -63,6 +63,8 @@
 #include "game/ui/CollectedItemDisplay.h"
 #include "game/ui/CollectedItemDisplayController.h"
 #include "game/ui/ItemDisplay.h"
+#include "game/unlock/TypeSelectDisplayBase.h"
+#include "game/unlock/TypeSelectPanel.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectBase.h"
@@ -78,6 +80,7 @@
 #include "testkit/game/ItemTestKit.h"
 #include "testkit/game/ScopedServices.h"
 #include "uikit/joystick/Joystick.h"
+#include "uikit/scroll/ScrollRectSnap.h"
 
 namespace content {
 namespace {
@@ -432,6 +435,68 @@ TEST_F(GameplayScenarioTest, TheFirstAreasScreensOfferFilmTypesWhoseChoiceSetsTh
     EXPECT_NE(area->TipCount(), 0) << "every screen shows a film with tips";
 
     EXPECT_FALSE(point->IsActive()) << "the upgrades wait for their missions";
+}
+
+// The first upgrade's show offers the film types on a strip: a drag by the pointer centres the
+// second type, which is drawn larger and previewed, and choosing it sets its ticket price.
+TEST_F(GameplayScenarioTest, TheFilmTypeStripCentresTheDraggedTypeWhichTheChoiceTakes) {
+    const Balance& balance = Balance::Current();
+    game::WorldData saved = AtMission(ChainLength());
+    saved.GetUnlockPointData("Cinema Area 1").IsActive = true;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    game::UnlockPoint* point = Point("Cinema Area 1");
+    ASSERT_NE(point, nullptr);
+    auto* cinema = dynamic_cast<game::UnlockableObjectWithSelectableType*>(point->UnlockableObject);
+    ASSERT_NE(cinema, nullptr);
+    const game::UnlockPointLevelInfo* upgrade = point->CurrentLevelInfo();
+    ASSERT_NE(upgrade, nullptr);
+    game::ItemObject* payment = game::GameController::Instance()->SpawnItem(
+        AvatarPosition(), game::ItemType::kMoney, upgrade->RequiredPrice);
+    ASSERT_NE(payment, nullptr);
+    payment->Send(*point);
+    ASSERT_TRUE(RunUntil([&] { return cinema->IsWaitingForType(); }, 20.0)) << "the show asks";
+
+    game::TypeSelectPanel* panel = game::TypeSelectPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->strip, nullptr);
+    uikit::ScrollRectSnap& strip = *panel->strip;
+    const std::vector<int>& tickets = balance.CinemaUpgrades[0].Tickets;
+    ASSERT_EQ(panel->Displays().size(), tickets.size());
+    ASSERT_GE(tickets.size(), 2u);
+    game::UnlockableObjectVariantWithSelectableType* screen = cinema->CurrentSelectableVariant();
+    std::vector<int> previews;
+    screen->OnSelectTypeEvent.Add([&previews](int type) { previews.push_back(type); });
+    world.Run(0.5);
+    EXPECT_EQ(strip.CurrentElementIndex(), 0) << "the panel opens on the first type";
+
+    // A slow drag leftwards by most of one entry's width, then a release.
+    const Vec2 start(strip.Viewport()->WorldCenter());
+    const float step = panel->Displays()[1]->GetNode().Position().x -
+                       panel->Displays()[0]->GetNode().Position().x;
+    engine::Input::SetPointer(true, start);
+    world.Step();
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::SetPointer(true, start - Vec2(0.07f * step * static_cast<float>(i), 0.0f));
+        world.Step();
+    }
+    engine::Input::SetPointer(false, start - Vec2(0.7f * step, 0.0f));
+    world.Step();
+    world.Run(1.0);
+
+    EXPECT_EQ(strip.CurrentElementIndex(), 1) << "it snaps to the nearest type";
+    const engine::Node& second = panel->Displays()[1]->GetNode();
+    EXPECT_NEAR(second.Position().x, start.x, 1.0f) << "centred";
+    EXPECT_NEAR(second.LocalScale().x, 1.0f, 0.01f) << "full size at the centre";
+    EXPECT_GT(second.LocalScale().x, panel->Displays()[0]->GetNode().LocalScale().x + 0.1f)
+        << "the centred type is drawn larger";
+    EXPECT_EQ(previews, std::vector<int>{1}) << "the centred type is previewed";
+    EXPECT_TRUE(cinema->IsWaitingForType()) << "a preview chooses nothing";
+
+    panel->Displays()[static_cast<size_t>(strip.CurrentElementIndex())]->SelectClick();
+    EXPECT_FALSE(cinema->IsWaitingForType());
+    EXPECT_EQ(game::CinemaArea::GetCinemaArea("Cinema Area 1")->TicketPrice, tickets[1]);
+    EXPECT_EQ(cinema->Data().TypeIndex, 1);
 }
 
 TEST_F(GameplayScenarioTest, ASaveWithoutTheStartingPlacesBuildsThemForFree) {
