@@ -69,9 +69,12 @@ void ScrollRectSnap::UpdateItemList() {
 }
 
 engine::Vec2 ScrollRectSnap::TargetFor(const engine::RectNode& item) const {
+    // Measured from the viewport's middle, as Nearest and the scale effect measure, so that a
+    // viewport whose pivot is off its centre still rests with the element in the middle.
     const engine::Node& view = viewport->GetNode();
-    const engine::Vec2 centre(view.InverseTransformPoint(item.WorldCenter()));
-    return content->AnchoredPosition() - centre;
+    const engine::Vec2 offset(view.InverseTransformPoint(item.WorldCenter()) -
+                              view.InverseTransformPoint(viewport->WorldCenter()));
+    return content->AnchoredPosition() - offset;
 }
 
 engine::RectNode* ScrollRectSnap::Nearest(engine::Vec3 shift) const {

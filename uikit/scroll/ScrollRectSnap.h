@@ -74,7 +74,7 @@ public:
 
 private:
     bool IsReady() const { return viewport != nullptr && content != nullptr; }
-    // The content's anchored position that puts the element's centre on the viewport's origin.
+    // The content's anchored position that puts the element's centre on the viewport's middle.
     engine::Vec2 TargetFor(const engine::RectNode& item) const;
     // The element nearest the viewport's centre once every centre is moved by `shift`; ties go
     // to the later element.

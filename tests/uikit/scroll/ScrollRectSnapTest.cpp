@@ -129,6 +129,15 @@ TEST_F(ScrollRectSnapTest, CentringClampsTheIndexAndAnnouncesOnlyNewElements) {
     EXPECT_EQ(centred, (std::vector<int>{0, kElements - 1, 0}));
 }
 
+TEST_F(ScrollRectSnapTest, AViewportWithItsPivotOffItsMiddleStillCentresTheElement) {
+    ScrollRectSnap& snap = MakeStrip(Mode::Free);
+    snap.Viewport()->SetPivot({0.0f, 0.0f});
+    world.Step();
+    snap.CenterTo(2, false);
+    world.Step();
+    EXPECT_NEAR(snap.Items()[2]->WorldCenter().x, snap.Viewport()->WorldCenter().x, 0.01f);
+}
+
 TEST_F(ScrollRectSnapTest, TheGlideCoversAShareOfTheRestEachFrameWhateverTheGameSpeed) {
     struct Case {
         float smoot;
