@@ -111,7 +111,9 @@ private:
     template <typename T>
     static void EraseFromRegistry(std::vector<T*>& list, T& item);
     bool FindNearest(Vec2 point, float maxDistance, Vec2& result) const;
-    float SlideAxis(Vec2 position, float delta, int axis) const;
+    Vec2 SlideStep(Vec2 position, Vec2 step) const;
+    Vec2 EdgeNormal(Vec2 position) const;
+    float SlideAxis(Vec2 position, float delta, int axis, bool& blocked) const;
     Vec3 OnPlane(Vec2 point) const { return Vec3(point.x, builtSettings_.center.y, point.y); }
 
     NavGridSettings settings_;       // for the next rebuild
