@@ -74,7 +74,8 @@ public:
     // `start` must lie on a free cell.
     NavStatus Raycast(const Vec3& start, const Vec3& end, NavRaycastHit& hit);
     // Where an agent at `from` ends when it moves by `offset` (y ignored): it
-    // slides along blocked cells instead of stopping at them. An agent that
+    // slides along blocked cells instead of stopping at them, and glides round
+    // their steps where an edge is round, slanted or ends. An agent that
     // stands on a blocked cell (a carver appeared under it) is first put on the
     // nearest free point within a few units.
     NavStatus MoveAlongSurface(const Vec3& from, const Vec3& offset, Vec3& result);
