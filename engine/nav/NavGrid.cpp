@@ -22,6 +22,8 @@ constexpr float kUnstickDistance = 3.0f;
 constexpr float kMoveStepShare = 0.5f;
 // How far inside its cell a sliding agent stops, as a share of the cell.
 constexpr float kSlideInset = 1e-3f;
+// Cells on each side of an agent's cell whose blocking shapes the edge it slides along.
+constexpr int kEdgeReach = 2;
 
 Vec2 Ground(const Vec3& v) {
     return Vec2(v.x, v.z);
@@ -285,23 +287,71 @@ NavStatus NavGrid::MoveAlongSurface(const Vec3& from, const Vec3& offset, Vec3& 
     const float stepLength = kMoveStepShare * cells_.CellSize();
     const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(move) / stepLength)));
     const Vec2 step = move / static_cast<float>(steps);
-    // One axis at a time: a blocked axis stops at the cell face while the other
-    // keeps going, which is the slide along a wall. It also never slips between
-    // two blocked cells that only touch at a corner.
-    for (int i = 0; i < steps; ++i) {
-        position.x = SlideAxis(position, step.x, 0);
-        position.y = SlideAxis(position, step.y, 1);
-    }
+    for (int i = 0; i < steps; ++i) position = SlideStep(position, step);
     result = OnPlane(position);
     return NavStatus::Success();
 }
 
-float NavGrid::SlideAxis(Vec2 position, float delta, int axis) const {
+// One axis at a time: a blocked axis stops at the cell face while the other keeps going, which
+// is the slide along a straight wall; it never slips between two blocked cells that only touch
+// at a corner. Blocked cells make staircases, though, where the edge they stand for is round or
+// slanted or ends (a grown corner, a turned obstacle, the tip of a wall), and in a stair an agent
+// pushed against both faces would lodge. So once a face is hit, the step keeps only its part
+// along the edge as the cells around draw it, as an agent on a smooth outline would.
+Vec2 NavGrid::SlideStep(Vec2 position, Vec2 step) const {
+    bool blocked[2] = {false, false};
+    Vec2 moved = position;
+    moved.x = SlideAxis(moved, step.x, 0, blocked[0]);
+    moved.y = SlideAxis(moved, step.y, 1, blocked[1]);
+    if (!blocked[0] && !blocked[1])
+        return moved;
+    // Pressed up to the faces hit: each stop lies in the start cell, so this stays free.
+    Vec2 pressed = position;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (blocked[axis])
+            pressed[axis] = moved[axis];
+    }
+    const Vec2 normal = EdgeNormal(position);
+    const Vec2 along = step - normal * std::min(0.0f, glm::dot(step, normal));
+    bool unused = false;
+    pressed.x = SlideAxis(pressed, along.x, 0, unused);
+    pressed.y = SlideAxis(pressed, along.y, 1, unused);
+    return pressed;
+}
+
+// Points down the slope of the blocked cells around `position`, each spread over the ground by
+// a tent kernel reaching kEdgeReach cells on each axis: such tents spaced a cell apart add up
+// evenly, so along a straight run of cells the normal is square to it wherever the agent stands,
+// and it turns smoothly where the run bends or ends. Zero when nothing blocked is near or the
+// blocked cells balance out.
+Vec2 NavGrid::EdgeNormal(Vec2 position) const {
+    const NavCells::Coord at = cells_.CellOf(position);
+    const float reach = kEdgeReach * cells_.CellSize();
+    const auto tent = [reach](float d) { return std::max(0.0f, 1.0f - std::abs(d) / reach); };
+    const auto slope = [reach](float d) {
+        return std::abs(d) < reach ? (d > 0.0f ? 1.0f : d < 0.0f ? -1.0f : 0.0f) / reach : 0.0f;
+    };
+    Vec2 away(0.0f);
+    for (int dz = -kEdgeReach; dz <= kEdgeReach; ++dz) {
+        for (int dx = -kEdgeReach; dx <= kEdgeReach; ++dx) {
+            const NavCells::Coord cell{at.x + dx, at.z + dz};
+            if (cells_.Walkable(cell))
+                continue;
+            const Vec2 d = position - cells_.CellCenter(cell);
+            away += Vec2(slope(d.x) * tent(d.y), tent(d.x) * slope(d.y));
+        }
+    }
+    const float length = glm::length(away);
+    return length > 0.0f ? away / length : Vec2(0.0f);
+}
+
+float NavGrid::SlideAxis(Vec2 position, float delta, int axis, bool& blocked) const {
     Vec2 moved = position;
     moved[axis] += delta;
     const NavCells::Coord from = cells_.CellOf(position);
     if (delta == 0.0f || cells_.CellOf(moved) == from || cells_.Walkable(moved))
         return moved[axis];
+    blocked = true;
     const float cell = cells_.CellSize();
     const float faceNear = cells_.CellMin(from)[axis];
     return delta > 0.0f ? std::max(position[axis], faceNear + (1.0f - kSlideInset) * cell)

@@ -74,7 +74,8 @@ public:
     // `start` must lie on a free cell.
     NavStatus Raycast(const Vec3& start, const Vec3& end, NavRaycastHit& hit);
     // Where an agent at `from` ends when it moves by `offset` (y ignored): it
-    // slides along blocked cells instead of stopping at them. An agent that
+    // slides along blocked cells instead of stopping at them, and glides round
+    // their steps where an edge is round, slanted or ends. An agent that
     // stands on a blocked cell (a carver appeared under it) is first put on the
     // nearest free point within a few units.
     NavStatus MoveAlongSurface(const Vec3& from, const Vec3& offset, Vec3& result);
@@ -111,7 +112,9 @@ private:
     template <typename T>
     static void EraseFromRegistry(std::vector<T*>& list, T& item);
     bool FindNearest(Vec2 point, float maxDistance, Vec2& result) const;
-    float SlideAxis(Vec2 position, float delta, int axis) const;
+    Vec2 SlideStep(Vec2 position, Vec2 step) const;
+    Vec2 EdgeNormal(Vec2 position) const;
+    float SlideAxis(Vec2 position, float delta, int axis, bool& blocked) const;
     Vec3 OnPlane(Vec2 point) const { return Vec3(point.x, builtSettings_.center.y, point.y); }
 
     NavGridSettings settings_;       // for the next rebuild

@@ -1,5 +1,6 @@
 #include "game/camera/GameCamera.h"
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -151,12 +152,21 @@ bool GameCamera::IsGlideOver(const TargetHandle& target) const {
 void GameCamera::MoveFollowedPoint(const engine::Vec3& goal, float deltaTime) {
     switch (LerpType) {
         case FallowTypes::Lerp:
-            targetPosition = engine::Math::Lerp(targetPosition, goal, Speed * deltaTime);
+            targetPosition = engine::Math::Lerp(targetPosition, goal, FollowShare(deltaTime));
             break;
         case FallowTypes::MoveTowards:
             targetPosition = engine::Math::MoveTowards(targetPosition, goal, Speed * deltaTime);
             break;
     }
+}
+
+// The share of the gap closed in `deltaTime`: Speed x dt for short frames, but compounded over
+// the frame rather than clamped, so a long frame (a hitch, a slow machine, a raised game speed)
+// never snaps the point onto the target. A snap would make the lag behind a running avatar
+// flicker between its steady length and none, which on the tilted view reads as the framing
+// jumping between close and wide.
+float GameCamera::FollowShare(float deltaTime) const {
+    return 1.0f - std::exp(-Speed * deltaTime);
 }
 
 void GameCamera::PlaceCamera() {

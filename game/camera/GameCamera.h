@@ -52,7 +52,7 @@ public:
     float Pitch = 45.0f;     // degrees, heading about the vertical axis
     float Height = 0.0f;     // units along the camera's own up axis
     float Distance = 10.0f;  // units back along the view direction
-    float Speed = 10.0f;     // Lerp: fraction per second; MoveTowards: units per second
+    float Speed = 10.0f;     // Lerp: rate per second the gap closes at; MoveTowards: units/s
     FallowTypes LerpType = FallowTypes::Lerp;
 
     // A focus sequence is between its first glide and its end.
@@ -123,6 +123,7 @@ private:
     engine::Routine GlideTo(TargetHandle target);
     bool IsGlideOver(const TargetHandle& target) const;
 
+    float FollowShare(float deltaTime) const;
     void MoveFollowedPoint(const engine::Vec3& goal, float deltaTime);
     void PlaceCamera();
     engine::Node* TargetNode() const;

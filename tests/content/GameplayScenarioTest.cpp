@@ -5,7 +5,8 @@
 // leaves and collects what the car paid, with every unit of money accounted for all along; and
 // a game killed after a minute of such play, with no closing save, restarts with what the
 // player paid for and the bag of its last few seconds; and a new player follows the first
-// missions of the chain, the arrow moving on to each next goal.
+// missions of the chain, the arrow moving on to each next goal; and the avatar held against a
+// store's corner or the grass edge glides along it.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "content/hud/HudBuilder.h"
@@ -792,6 +794,59 @@ TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
     EXPECT_FLOAT_EQ(avatar.MoveSpeed, UpgradeTables::Speed().ValueAt(0));
     EXPECT_FLOAT_EQ(UpgradeTables::Speed().ValueAt(4), 6.4f);
     EXPECT_FLOAT_EQ(UpgradeTables::Capacity().ValueAt(1), 6.0f);
+}
+
+// Held on a stick diagonal (a world axis under the camera's heading of 45 degrees), the avatar
+// glides round the corner of the built store and off the tip of the grass between the paving
+// and a yard, where it used to stop dead, and never leaves the walkable ground.
+TEST_F(GameplayScenarioTest, TheAvatarHeldIntoTheStoresCornerOrTheGrassEdgeGlidesAlongIt) {
+    game::WorldData saved = AtMission(ChainLength());
+    saved.GetUnlockPointData("Store 1").LevelIndex = 1;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    engine::NavGrid& grid = engine::NavGrid::Instance();
+    const Vec3 store = PlaceOf("Store 1");
+    ASSERT_FALSE(grid.IsWalkable(store)) << "the built store blocks its footprint";
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 direction;  // on the ground
+        // Where the avatar must get past along the push within a few seconds.
+        float beyondZ;
+    };
+    const Case cases[] = {
+        {"into the store's north-east corner, a hair inside its side",
+         store + Vec3(2.2f, 0.0f, 5.0f),
+         {0.0f, 0.0f, -1.0f},
+         store.z - 2.0f},
+        {"into the tip of the grass west of the south-east yard",
+         {16.9f, 0.0f, -8.0f},
+         {0.0f, 0.0f, -1.0f},
+         -16.0f},
+    };
+    for (const Case& c : cases) {
+        game::CharacterController::Instance()->GetNode().SetPositionAndRotation(
+            c.from, engine::Math::LookRotation(c.direction));
+        ASSERT_TRUE(grid.IsWalkable(c.from)) << c.what;
+        const Vec3 stick =
+            engine::Math::AngleAxis(-game::CharacterController::CameraYaw(), engine::kWorldUp) *
+            c.direction;
+        float travelled = 0.0f;
+        Vec3 last = c.from;
+        bool offGround = false;
+        afterFrame = [&] {
+            travelled += glm::distance(last, AvatarPosition());
+            last = AvatarPosition();
+            offGround = offGround || !grid.IsWalkable(last);
+        };
+        Stick().SetExternalDirection(Vec2(stick.x, stick.z));
+        const bool past = RunUntil([&] { return AvatarPosition().z < c.beyondZ; }, 4.0);
+        Stick().SetExternalDirection(Vec2(0.0f));
+        afterFrame = {};
+        EXPECT_TRUE(past) << c.what << ": stopped at " << last.x << ", " << last.z;
+        EXPECT_GT(travelled, 4.0f) << c.what;
+        EXPECT_FALSE(offGround) << c.what;
+    }
 }
 
 }  // namespace

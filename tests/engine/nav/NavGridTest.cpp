@@ -323,6 +323,54 @@ TEST_F(NavGridTest, MoveAlongSurfaceSlidesAlongWall) {
     EXPECT_LT(Ground(avatar.GetNode().Position(), Vec3(5.0f, 0.0f, -5.0f)), 1.0f);
 }
 
+// An avatar runs at 4 units a second, 60 moves a second: held against an edge that is not
+// square on to the push, it glides along the edge's cells and never lodges in their steps.
+TEST_F(NavGridTest, MoveAlongSurfaceGlidesRoundCornersItIsPushedInto) {
+    AddBox(Vec3(0.0f), Vec3(4.0f, 1.0f, 4.0f));  // grown: |x|, |z| <= 2.3 with round corners
+    // Two yards, and the grass where x > 30 and z > 0.
+    AddArea(Vec3(10.0f, 0.0f, -15.0f), Vec3(60.0f, 1.0f, 30.0f));
+    AddArea(Vec3(5.0f, 0.0f, 10.0f), Vec3(50.0f, 1.0f, 20.0f));
+    Build();
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 direction;
+        // Where the avatar must have got past along the push's own axis.
+        int axis;
+        float beyond;
+    };
+    const Case cases[] = {
+        {"straight at the end of a face, into its round corner",
+         {2.2f, 0.0f, 5.0f},
+         {0.0f, 0.0f, -1.0f},
+         2,
+         -3.0f},
+        {"slantwise into the round corner",
+         {5.0f, 0.0f, 4.44f},
+         {-1.0f, 0.0f, -0.8f},
+         0,
+         -3.0f},
+        {"straight at the tip of the grass between two yards",
+         {30.1f, 0.0f, -5.0f},
+         {0.0f, 0.0f, 1.0f},
+         2,
+         4.0f},
+    };
+    constexpr float kStep = 4.0f / 60.0f;
+    for (const Case& c : cases) {
+        Vec3 at = c.from;
+        const Vec3 step = glm::normalize(c.direction) * kStep;
+        for (int frame = 0; frame < 180; ++frame) {
+            ASSERT_TRUE(grid.MoveAlongSurface(at, step, at).Succeeded()) << c.what;
+            ASSERT_TRUE(grid.IsWalkable(at)) << c.what << " at frame " << frame;
+        }
+        if (c.beyond < c.from[c.axis])
+            EXPECT_LT(at[c.axis], c.beyond) << c.what << ": stuck at " << at.x << ", " << at.z;
+        else
+            EXPECT_GT(at[c.axis], c.beyond) << c.what << ": stuck at " << at.x << ", " << at.z;
+    }
+}
+
 TEST_F(NavGridTest, RaycastStopsAtTheFirstBlockedCell) {
     AddBox(Vec3(0.0f), Vec3(20.0f, 1.0f, 0.5f));  // blocked cells: z in [-0.5, 0.5)
     Build();

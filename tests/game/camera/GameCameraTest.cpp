@@ -104,8 +104,10 @@ struct FollowCase {
 
 TEST_F(GameCameraTest, FollowedPointGlidesByItsModeAndTheListenerRidesOnIt) {
     const FollowCase cases[] = {
-        {"lerp closes Speed x dt of the gap", FallowTypes::Lerp, 6.0f, 1.0f, 1, 2.0f},
-        {"lerp with Speed x dt over 1 jumps on", FallowTypes::Lerp, 10.0f, 12.0f, 1, 20.0f},
+        // 20 x (1 - e^(-Speed x dt)): about Speed x dt of the gap in a short frame.
+        {"lerp closes about Speed x dt of the gap", FallowTypes::Lerp, 6.0f, 1.0f, 1, 1.9033f},
+        {"lerp in a long frame eases, never jumps on", FallowTypes::Lerp, 10.0f, 12.0f, 1,
+         17.2933f},
         {"move towards runs at Speed", FallowTypes::MoveTowards, 10.0f, 1.0f, 30, 5.0f},
         {"move towards lands exactly", FallowTypes::MoveTowards, 10.0f, 1.0f, 150, 20.0f},
     };
@@ -127,6 +129,28 @@ TEST_F(GameCameraTest, FollowedPointGlidesByItsModeAndTheListenerRidesOnIt) {
         EXPECT_NEAR(camera.TargetPosition().x, c.expectedX, 1e-3f);
         ExpectNear(listener.GetNode().Position(), camera.TargetPosition());
     }
+}
+
+// A long frame (a hitch, a raised game speed) while the avatar runs must not snap the followed
+// point onto it: the lag behind the runner, which is what the view's framing shows, changes by
+// well under half of itself across that one frame.
+TEST_F(GameCameraTest, ALongFrameKeepsTheLagBehindARunningTargetSmooth) {
+    GameCamera& camera = MakeCamera(&avatar);
+    constexpr float kRunSpeed = 4.0f;
+    const auto run = [&](float timeScale) {
+        engine::Time::SetTimeScale(timeScale);
+        engine::Node& node = avatar.GetNode();
+        node.SetPosition(node.Position() + Vec3(kRunSpeed * timeScale *
+                                                    engine::testing::TestWorld::kFrameTime,
+                                                0.0f, 0.0f));
+        world.Step();
+        engine::Time::SetTimeScale(1.0f);
+        return avatar.GetNode().Position().x - camera.TargetPosition().x;
+    };
+    float lag = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) lag = run(1.0f);
+    ASSERT_GT(lag, 0.2f) << "a steady runner is followed a little behind";
+    EXPECT_LT(std::abs(run(8.0f) - lag), 0.5f * lag);
 }
 
 TEST_F(GameCameraTest, CutJumpsAtOnceAndANoneTargetChangesNothing) {
