@@ -155,11 +155,11 @@ std::shared_ptr<const engine::Texture> ItemIcons::Draw(std::string_view itemName
     const std::span<const Shape> shapes = ShapesOf(itemName);
     std::vector<uint8_t> rgba;
     rgba.reserve(kSize * kSize * 4);
-    // Rows from the top of the picture down, as images are stored.
+    // Rows from the bottom of the picture up, as the renderer samples textures.
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const Vec2 p((2.0f * (static_cast<float>(x) + 0.5f) / kSize) - 1.0f,
-                         1.0f - (2.0f * (static_cast<float>(y) + 0.5f) / kSize));
+                         (2.0f * (static_cast<float>(y) + 0.5f) / kSize) - 1.0f);
             const Vec4 color = Paint(shapes, p);
             for (int c = 0; c < 4; ++c)
                 rgba.push_back(static_cast<uint8_t>(std::lround(color[c] * 255.0f)));

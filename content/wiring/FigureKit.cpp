@@ -15,6 +15,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterFootstepEffectController.h"
+#include "game/worker/CleanerState.h"
 
 namespace content {
 
@@ -69,6 +70,17 @@ std::shared_ptr<const engine::AnimationClip> CarryClip() {
     return clip;
 }
 
+// Both arms forward, sweeping side to side, while a cleaner clears a space.
+std::shared_ptr<const engine::AnimationClip> SweepClip() {
+    auto clip = std::make_shared<engine::AnimationClip>("Sweep", kRunSeconds);
+    for (const char* arm : {kLeftArm, kRightArm})
+        clip->AddTrack(arm, AnimationProperty::LocalRotation,
+                       {{0.0f, Vec3(kCarryAngle, -kArmSwing, 0)},
+                        {0.5f * kRunSeconds, Vec3(kCarryAngle, kArmSwing, 0)},
+                        {kRunSeconds, Vec3(kCarryAngle, -kArmSwing, 0)}});
+    return clip;
+}
+
 // Between two states of a layer, both ways, on one bool.
 void AddSwitch(engine::AnimatorController& controller, const char* off, const char* on,
                const char* parameter, int layer) {
@@ -85,6 +97,7 @@ std::shared_ptr<const engine::AnimatorController> BuildController() {
     controller->AddBool("IsRunning");
     controller->AddFloat("RunningSpeed", 1.0f);
     controller->AddBool("Has Portable Item");
+    controller->AddBool(game::CleanerState::kClearingParameter);
     controller->AddState({.name = "Idle"});
     // The feet land at the quarter and three quarters of the swing.
     controller->AddState({.name = FigureKit::kRunState,
@@ -101,7 +114,10 @@ std::shared_ptr<const engine::AnimatorController> BuildController() {
     controller->AddState({.name = "Empty Hands"}, carry);
     controller->AddState({.name = FigureKit::kCarryState, .clip = CarryClip(), .loop = true},
                          carry);
+    controller->AddState({.name = "Sweep", .clip = SweepClip(), .loop = true}, carry);
     AddSwitch(*controller, "Empty Hands", FigureKit::kCarryState, "Has Portable Item", carry);
+    AddSwitch(*controller, "Empty Hands", "Sweep",
+              game::CleanerState::kClearingParameter, carry);
     return controller;
 }
 

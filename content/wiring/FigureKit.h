@@ -4,7 +4,8 @@
 // character's root. The model carries the figure's animator: its base layer stands ("Idle") or
 // runs ("Run": legs and arms swing, paced by "RunningSpeed", "foot step left/right" events at
 // each foot's landing) as "IsRunning" says; its "Carry" layer holds the arms forward while
-// "Has Portable Item" is set. Footstep puffs hang on the run's events.
+// "Has Portable Item" is set, and sweeps them while "IsClearing" is set. Footstep puffs hang
+// on the run's events.
 #include <string>
 
 #include "engine/math/Types.h"
