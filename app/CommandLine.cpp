@@ -45,7 +45,10 @@ uint64_t ParseSeed(const std::string& text) {
 
 // What --show stages, by the names the user types.
 constexpr std::pair<const char*, AppOptions::Show> kShows[] = {
-    {"level-up", AppOptions::Show::LevelUp}, {"order", AppOptions::Show::Order}};
+    {"level-up", AppOptions::Show::LevelUp},
+    {"order", AppOptions::Show::Order},
+    {"carry", AppOptions::Show::Carry},
+    {"supply", AppOptions::Show::Supply}};
 
 AppOptions::Show ParseShow(const std::string& text) {
     std::string names;
@@ -134,7 +137,9 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
             "--show",
             [&options](const std::string& text) { options.screenshotShow = ParseShow(text); },
             "With --screenshot: stage this once the game is up: level-up (the stars of a level "
-            "fly in and the level-up window opens) or order (a parked car shows its order)")
+            "fly in and the level-up window opens), order (a parked car shows its order) or carry "
+            "(the avatar carries a column of popcorn beside the half-filled ticket pad) or supply (the "
+            "avatar beside the corn stand's pad)")
         ->type_name("WHAT")
         ->needs(screenshot);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");

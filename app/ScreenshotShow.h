@@ -7,16 +7,23 @@
 //   development star key does); they fly to the level bar and the level-up window opens.
 // - order: a car from the car pool stands in the first parking space of Cinema Area 1 and
 //   places a snack order, its bubble counting down.
+// - carry: the avatar stands beside the box office's ticket pad, half filled, and popcorn flies
+//   onto its column.
+// - supply: the avatar stands beside the take pad of the first supply stand.
 #include "app/AppOptions.h"
 
 namespace engine {
 class HeadlessBackend;
-}
+class Node;
+}  // namespace engine
 
 class ScreenshotShow {
 public:
     // Seconds an order staged for a picture lasts.
     static constexpr float kOrderSeconds = 8.0f;
+    // Pieces on the avatar's column and the ticket pad's progress in the carry picture.
+    static constexpr int kCarriedPieces = 5;
+    static constexpr float kTicketProgress = 0.6f;
 
     // Runs frames until the game scene is up (at most `seconds`), stages `show` and returns
     // the game seconds it ran; runs nothing for Show::Nothing.
@@ -26,4 +33,8 @@ public:
 private:
     static void StageLevelUp();
     static void StageOrder();
+    static void StageCarry();
+    static void StageSupply();
+    // The avatar beside `pad`, towards the camera, facing away from it.
+    static void StandBeside(const engine::Node& pad);
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/tables/Balance.h"
+#include "content/tables/ItemIcons.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteLibrary.h"
@@ -11,7 +12,7 @@
 namespace content {
 namespace {
 
-// How a kind looks: a low-poly piece in a bright colour, and the same colour as its icon.
+// How a kind looks: a low-poly piece in a bright colour (its icon is drawn by ItemIcons).
 struct ItemLook {
     std::string_view name;
     engine::Vec4 color;
@@ -40,17 +41,6 @@ const ItemLook& LookOf(std::string_view name) {
     return kDefaultLook;
 }
 
-// A small solid square in the kind's colour.
-std::shared_ptr<const engine::Texture> IconTexture(const std::string& name, engine::Vec4 color) {
-    constexpr int kSize = 8;
-    std::vector<uint8_t> rgba;
-    rgba.reserve(kSize * kSize * 4);
-    for (int i = 0; i < kSize * kSize; ++i) {
-        for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<uint8_t>(color[c] * 255.0f));
-    }
-    return std::make_shared<engine::Texture>("icon " + name, kSize, kSize, std::move(rgba));
-}
-
 }  // namespace
 
 ItemCatalog::ItemCatalog() {
@@ -61,9 +51,20 @@ ItemCatalog::ItemCatalog() {
         type.Mesh = look.mesh();
         type.Material = std::make_shared<engine::Material>("item " + name, look.color);
         type.Icon = "icon " + name;
-        engine::SpriteLibrary::Register(type.Icon, IconTexture(name, look.color));
+        std::shared_ptr<const engine::Texture> icon = ItemIcons::Draw(name);
+        // Unlit, so a pad's sign reads the same by day and in the evening.
+        auto& paint = iconPaints[name];
+        paint = std::make_shared<engine::Material>("sign " + name, engine::Vec4(1.0f), 1.0f);
+        paint->SetMainTexture(icon);
+        paint->SetTransparent(true);
+        engine::SpriteLibrary::Register(type.Icon, std::move(icon));
         list.Items.push_back(&type);
     }
+}
+
+std::shared_ptr<engine::Material> ItemCatalog::IconPaint(std::string_view itemName) const {
+    const auto found = iconPaints.find(itemName);
+    return found == iconPaints.end() ? nullptr : found->second;
 }
 
 const ItemCatalog& ItemCatalog::Current() {

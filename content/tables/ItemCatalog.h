@@ -3,10 +3,17 @@
 // gathered in one ItemList. Made on first use and kept for the whole run, so scene data may
 // point at the kinds and the list freely.
 #include <deque>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/data/ItemList.h"
 #include "game/data/ItemType.h"
+
+namespace engine {
+class Material;
+}
 
 namespace content {
 
@@ -20,6 +27,10 @@ public:
         return list.GetItemType(itemName);
     }
 
+    // The material of the kind's icon, for signs in the world (one per kind, so the signs of a
+    // kind draw together); null for an unknown name.
+    std::shared_ptr<engine::Material> IconPaint(std::string_view itemName) const;
+
     ItemCatalog(const ItemCatalog&) = delete;
     ItemCatalog& operator=(const ItemCatalog&) = delete;
 
@@ -28,6 +39,7 @@ private:
 
     std::deque<game::ItemType> types;  // never moves its elements as it grows
     game::ItemList list;
+    std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> iconPaints;
 };
 
 }  // namespace content

@@ -179,6 +179,8 @@ void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orde
     engine::Node& pad =
         Child(root, "Order Stop Point", Vec3(0.0f, 0.0f, -CarTemplates::kLength / 2.0f - 0.9f));
     PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, kOrderPadColor);
+    if (orderItem)
+        PadKit::Sign(pad.Object(), orderItem->ItemName);
     car.OrderStopPoint = pad.Object().GetComponent<game::StopPoint>();
     car.OrderItem = orderItem;
     car.OrderDisplay = &AddOrderBubble(root, orderItem);

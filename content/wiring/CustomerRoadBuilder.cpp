@@ -106,6 +106,7 @@ std::string_view InItemOf(std::string_view product) {
 // The avatar works `point` by standing on it; its pad's disc is what swells while it fills.
 void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFillColor) {
     point.ProggressTransform = &PadKit::MakePad(point.Object(), PadKit::kFillPad, look).GetNode();
+    PadKit::Ring(point);
 }
 
 // Tells the player why the line does not move, when it does not.
@@ -353,6 +354,10 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     // Supplies are handed to the store above the input pad; snacks are taken at the output.
     PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
     PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
+    if (store.InItem)
+        PadKit::Sign(in->Object(), store.InItem->ItemName);
+    if (store.OutItem)
+        PadKit::Sign(out->Object(), store.OutItem->ItemName);
     out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
     // The waiters and the missions find the pads through the store.
     store.InStopPoint = in->Object().GetComponent<game::StopPoint>();
@@ -417,6 +422,8 @@ game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash&
     wash.ItemTransferPoint = &place.SupplyPoint->GetNode();
     // Soap is handed to the wash above its supply pad.
     PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, kGiveColor);
+    if (wash.InItem)
+        PadKit::Sign(*place.SupplyPoint, wash.InItem->ItemName);
     return wash.carQueue;
 }
 

@@ -50,6 +50,7 @@ void BuildSupplies(const std::vector<SitePlaces::Supply>& supplies) {
         engine::Node& stand = supply.Stand->GetNode();
         game::StopPoint& pad = PadKit::AddPad("Take Pad", stand, {0.0f, kSupplyPadDistance},
                                               PadKit::kTakePad, kTakeColor);
+        PadKit::Sign(pad.Object(), kind->ItemName);
         auto& source = pad.Object().AddComponent<game::ItemSourcePoint>();
         source.ItemType = kind;
         source.SpawnPoint = &stand;

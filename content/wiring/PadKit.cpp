@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/site/SiteLayout.h"
+#include "content/tables/ItemCatalog.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavWalkableArea.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "game/points/ProgressRing.h"
 #include "game/points/StopPoint.h"
+#include "game/points/TimeProggressPoint.h"
 
 namespace content {
 
@@ -30,6 +33,19 @@ const std::shared_ptr<const engine::Mesh>& Disc() {
     static const std::shared_ptr<const engine::Mesh> mesh =
         engine::Mesh::Cylinder(0.5f * PadKit::kPadSize, kDiscHeight, 24);
     return mesh;
+}
+
+// A sign covers most of the disc and lies just above it.
+constexpr float kSignSize = 1.1f;
+constexpr float kSignLift = 0.5f * kDiscHeight + 0.01f;
+// The ring's segments lie just outside the disc.
+constexpr float kRingRadius = 0.5f * PadKit::kPadSize + 0.12f;
+const engine::Vec3 kSegmentSize{0.16f, 0.04f, 0.12f};
+constexpr engine::Vec4 kRingColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The turn about the up axis that sets a flat thing's top away from the camera.
+engine::Quat CameraHeading() {
+    return engine::Math::AngleAxis(SiteLayout::Current().Camera.Heading, engine::kWorldUp);
 }
 
 constexpr float kBoardScale = 0.01f;
@@ -91,11 +107,45 @@ engine::SceneObject& PadKit::MakeMovingPad(engine::SceneObject& object, const ch
     box.SetIsTrigger(true);
     box.SetSize(engine::Vec3(kPadSize, kTriggerHeight, kPadSize));
     box.SetCenter(engine::Vec3(0.0f, 0.5f * kTriggerHeight, 0.0f));
-    engine::SceneObject& visual = engine::SceneObject::Create("Visual", &object.GetNode());
+    engine::SceneObject& visual = engine::SceneObject::Create(kVisualName, &object.GetNode());
     visual.GetNode().SetLocalPosition(engine::Vec3(0.0f, kDiscLift, 0.0f));
     visual.AddComponent<engine::MeshRenderer>(Disc(), Paint(look));
     object.AddComponent<game::StopPoint>().PointName = kind;
     return visual;
+}
+
+void PadKit::Sign(engine::SceneObject& pad, std::string_view itemName) {
+    static const std::shared_ptr<const engine::Mesh> mesh = engine::Mesh::Plane(engine::Vec2(kSignSize));
+    std::shared_ptr<engine::Material> paint = ItemCatalog::Current().IconPaint(itemName);
+    if (!paint)
+        return;
+    engine::Node* visual = pad.GetNode().Find(kVisualName);
+    if (!visual)
+        return;
+    engine::SceneObject& sign = engine::SceneObject::Create(kSignName, visual);
+    sign.GetNode().SetLocalPosition(engine::Vec3(0.0f, kSignLift, 0.0f));
+    sign.GetNode().SetRotation(CameraHeading());
+    sign.AddComponent<engine::MeshRenderer>(mesh, std::move(paint));
+}
+
+void PadKit::Ring(game::TimeProggressPoint& point) {
+    static const std::shared_ptr<const engine::Mesh> mesh = engine::Mesh::Box(kSegmentSize);
+    static const auto paint = std::make_shared<engine::Material>("Pad Ring", kRingColor, 1.0f);
+    engine::SceneObject& ring = engine::SceneObject::Create(kRingName, &point.GetNode());
+    ring.GetNode().SetLocalPosition(engine::Vec3(0.0f, kDiscLift, 0.0f));
+    ring.GetNode().SetRotation(CameraHeading());
+    auto& display = ring.AddComponent<game::ProgressRing>();
+    display.Point = &point;
+    // Clockwise from the top as the player sees it.
+    for (int i = 0; i < kRingSegments; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / kRingSegments;
+        engine::SceneObject& segment = engine::SceneObject::Create("Segment", &ring.GetNode());
+        const engine::Quat turn = engine::Math::AngleAxis(-angle, engine::kWorldUp);
+        segment.GetNode().SetLocalRotation(turn);
+        segment.GetNode().SetLocalPosition(turn * engine::Vec3(0.0f, 0.0f, kRingRadius));
+        segment.AddComponent<engine::MeshRenderer>(mesh, paint);
+        display.Segments.push_back(&segment);
+    }
 }
 
 game::StopPoint& PadKit::AddPad(const std::string& name, engine::Node& parent, engine::Vec2 local,

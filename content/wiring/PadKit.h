@@ -17,6 +17,7 @@ class Text;
 
 namespace game {
 class StopPoint;
+class TimeProggressPoint;
 }
 
 namespace content {
@@ -44,6 +45,18 @@ public:
     // A new pad named `name` under `parent`, at `local` in the parent's frame on the ground.
     static game::StopPoint& AddPad(const std::string& name, engine::Node& parent,
                                    engine::Vec2 local, const char* kind, const engine::Vec4& look);
+
+    // Names of what a pad shows on its disc (see Sign and Ring).
+    static constexpr const char* kVisualName = "Visual";
+    static constexpr const char* kSignName = "Sign";
+    static constexpr const char* kRingName = "Ring";
+    static constexpr int kRingSegments = 24;
+
+    // The icon of the item kind `itemName` lying on the disc of `pad` (an object MakePad made),
+    // upright for the camera, so the player sees what the pad takes or gives.
+    static void Sign(engine::SceneObject& pad, std::string_view itemName);
+    // A ring of segments round the pad of `point`, filling as the point fills.
+    static void Ring(game::TimeProggressPoint& point);
 
     // A world-space canvas lying flat at `local` under `parent`, its text upright for the
     // camera's heading, 100 canvas units to the metre and `size` units large.

@@ -23,6 +23,8 @@
 #include "game/interaction/PayInteractionAbility.h"
 #include "game/interaction/PortableItemReceiverAbility.h"
 #include "game/interaction/PortableItemTransferAbility.h"
+#include "game/state_machine/MoveState.h"
+#include "game/state_machine/StateMachineController.h"
 #include "game/ui/CollectedItemDisplayController.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
@@ -40,7 +42,6 @@ using engine::Vec3;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kCollectorRadius = 0.8f;
 constexpr float kStackSpace = 0.05f;
-const Vec3 kStackPosition{0.0f, 0.9f, -0.45f};
 const engine::Vec4 kBodyColor{1.0f, 0.45f, 0.1f, 1.0f};
 // The stick's base and knob in the HUD's reference units, in the lower half of the screen.
 constexpr float kBaseSize = 260.0f;
@@ -83,7 +84,10 @@ game::CharacterController& BuildAvatar(const SiteLayout& layout) {
     body.SetIsTrigger(true);
     body.SetRadius(kBodyRadius);
     avatar.AddComponent<game::Character>();
-    FigureKit::BuildModel(node, "Avatar", kBodyColor);
+    const FigureKit::Rig rig = FigureKit::BuildModel(node, "Avatar", kBodyColor);
+    SceneObject& states = SceneObject::Create("States", &node);
+    states.AddComponent<game::MoveState>();
+    avatar.AddComponent<game::StateMachineController>().Layers.resize(1);
 
     SceneObject& pocket = SceneObject::Create("Collector", &node);
     auto& volume = pocket.AddComponent<engine::SphereCollider>();
@@ -92,8 +96,8 @@ game::CharacterController& BuildAvatar(const SiteLayout& layout) {
     auto& collector = pocket.AddComponent<game::CharacterItemCollector>();
 
     SceneObject& column = SceneObject::Create("Stack", &node);
-    column.GetNode().SetLocalPosition(kStackPosition);
     auto& stack = column.AddComponent<game::CharacterItemStackController>();
+    stack.referenceBone = &rig.carry;
     stack.Space = kStackSpace;
 
     auto& interaction = avatar.AddComponent<game::InteractionController>();

@@ -13,10 +13,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/Character.h"
+#include "game/character/CharacterItemStackController.h"
 #include "game/character/CharacterSimpleAgent.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CinemaArea.h"
-#include "game/item/VerticalItemStack.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/state_machine/MoveState.h"
 #include "game/state_machine/StateMachineController.h"
@@ -56,7 +56,7 @@ const engine::Vec4 kCleanerColor{0.25f, 0.75f, 0.35f, 1.0f};
 const engine::Vec4 kWaiterColor{0.85f, 0.2f, 0.45f, 1.0f};
 const engine::Vec4 kCashierColor{0.35f, 0.45f, 0.95f, 1.0f};
 const engine::Vec4 kBrushColor{0.95f, 0.8f, 0.3f, 1.0f};
-// The waiter carries its snacks before it.
+// The waiter carries its snacks before it, on its hands (its stack holds the carrying pose).
 const Vec3 kStackPosition{0.0f, 0.9f, 0.45f};
 constexpr float kStackSpace = 0.05f;
 
@@ -129,7 +129,7 @@ void BuildWaiter(engine::Node& world, const Balance& balance, const SceneObject&
     auto& state = AddWalker<game::WaiterState>(root, kWaiterColor, balance.Waiter.Speeds.front());
     SceneObject& column = SceneObject::Create("Stack", &root.GetNode());
     column.GetNode().SetLocalPosition(kStackPosition);
-    state.ItemStack = &column.AddComponent<game::VerticalItemStack>();
+    state.ItemStack = &column.AddComponent<game::CharacterItemStackController>();
     state.ItemStack->Space = kStackSpace;
     state.Capacity = WorkerBuilder::kWaiterCapacity;
     state.Agent = root.GetComponent<game::CharacterSimpleAgent>();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,19 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
+#include "content/tables/ItemCatalog.h"
+#include "content/wiring/FigureKit.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
 #include "content/wiring/UpgradeTables.h"
 #include "corelib/save/SaveSchedule.h"
 #include "corelib/save/SaveStore.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -54,9 +59,11 @@
 #include "game/data/WorldData.h"
 #include "game/data/WorldDataController.h"
 #include "game/item/ItemObject.h"
+#include "game/item/ItemSourcePoint.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/VerticalItemStack.h"
 #include "game/mission/WorldMissionController.h"
+#include "game/points/ProgressRing.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
@@ -637,6 +644,113 @@ TEST_F(GameplayScenarioTest, TheAvatarCarriesASnackFromTheStoreToTheCarThatOrder
         [&] { return space.ItemStackGrid->Data().ItemCount == game::CarController::kSnackPrice; },
         3.0))
         << "the car pays for its snack onto its space's pile";
+}
+
+TEST_F(GameplayScenarioTest, TheAvatarRunsWhenItMovesAndCarriesItsColumnInItsHands) {
+    game::WorldData saved = AtMission(ChainLength());
+    saved.GetUnlockPointData("Store 1").LevelIndex = 1;
+    saved.GetIntValueData("Store 1").Value = 6;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    game::CharacterController& avatar = *game::CharacterController::Instance();
+    const engine::Animator* animator = avatar.GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const engine::Node& arm = *avatar.GetNode().Find("Model/Left Arm");
+    const engine::Node& head = *avatar.GetNode().Find("Model/Head");
+    const game::VerticalItemStack& carried =
+        *avatar.GetComponentInChildren<game::VerticalItemStack>();
+    const auto running = [&] { return animator->GetCurrentStateInfo(0).IsName(FigureKit::kRunState); };
+    const auto settled = [&] { return !animator->IsInTransition(0) && !running(); };
+    ASSERT_TRUE(RunUntil(settled, 1.0)) << "standing at the start";
+    const engine::Quat emptyHanded = arm.LocalRotation();
+
+    const Vec3 output = Part("Store 1", "Output Point")->GetNode().Position();
+    bool ran = false;
+    afterFrame = [&] { ran = ran || running() || animator->GetNextStateInfo(0).IsName(FigureKit::kRunState); };
+    ASSERT_TRUE(WalkTo(output));
+    afterFrame = nullptr;
+    EXPECT_TRUE(ran) << "the run plays on the way";
+    ASSERT_TRUE(RunUntil([&] { return settled() && carried.Count() > 1; }, 5.0))
+        << "standing with a column; carrying " << carried.Count();
+    EXPECT_FALSE(avatar.IsMove());
+    RunUntil([&] { return !animator->IsInTransition(FigureKit::kCarryLayer); }, 1.0);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(FigureKit::kCarryLayer).IsName(FigureKit::kCarryState));
+    EXPECT_LT(std::abs(glm::dot(emptyHanded, arm.LocalRotation())), 0.95f)
+        << "the arms are held forward";
+    const float headBottom = head.Position().y - 0.5f * FigureKit::kHeadSize;
+    EXPECT_LT(carried.Items().front()->GetNode().Position().y, headBottom)
+        << "the column stands on the hands, not in the head";
+}
+
+TEST_F(GameplayScenarioTest, EveryPadShowsItsItemOrARingThatFollowsItsPoint) {
+    LoadGame();
+    std::vector<game::StopPoint*> pads;
+    for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots())
+        root->Object().GetComponentsInChildren(pads, true);
+    // What each pad deals in, where the site says so itself.
+    std::map<const game::StopPoint*, const game::ItemType*> dealt;
+    std::vector<game::ItemSourcePoint*> sources;
+    std::vector<game::StoreController*> stores;
+    for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots()) {
+        root->Object().GetComponentsInChildren(sources, true);
+        root->Object().GetComponentsInChildren(stores, true);
+    }
+    for (const game::ItemSourcePoint* source : sources)
+        dealt[source->GetComponent<game::StopPoint>()] = source->ItemType;
+    for (const game::StoreController* store : stores) {
+        dealt[store->InStopPoint] = store->InItem;
+        dealt[store->OutStopPoint] = store->OutItem;
+    }
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    const auto kindOfSign = [&](const engine::Material* paint) -> const game::ItemType* {
+        for (const game::ItemType* type : catalog.Items().Items) {
+            if (paint && catalog.IconPaint(type->ItemName).get() == paint)
+                return type;
+        }
+        return nullptr;
+    };
+    int signs = 0;
+    int rings = 0;
+    for (game::StopPoint* pad : pads) {
+        const std::string kind = pad->PointName;
+        const std::string name = pad->Object().Name();
+        if (kind == PadKit::kFillPad) {
+            auto* point = pad->GetComponent<game::TimeProggressPoint>();
+            engine::Node* node = pad->GetNode().Find(PadKit::kRingName);
+            ASSERT_NE(node, nullptr) << name << " has a ring";
+            auto* ring = node->Object().GetComponent<game::ProgressRing>();
+            ASSERT_NE(ring, nullptr);
+            ASSERT_EQ(ring->Point, point);
+            // A ring of a place not built yet starts following once it is built.
+            if (!pad->Object().ActiveInHierarchy())
+                continue;
+            const float before = point->Proggress();
+            for (const float progress : {0.0f, 0.5f, 1.0f}) {
+                point->SetProggress(progress);
+                const auto shown = std::count_if(
+                    ring->Segments.begin(), ring->Segments.end(),
+                    [](const engine::SceneObject* segment) { return segment->ActiveSelf(); });
+                EXPECT_EQ(shown, std::lround(progress * PadKit::kRingSegments))
+                    << name << " at " << progress;
+            }
+            point->SetProggress(before);
+            ++rings;
+        } else if ((kind == PadKit::kTakePad || kind == PadKit::kGivePad) &&
+                   name != "Bin Pad") {
+            engine::Node* sign = pad->GetNode().Find(std::string(PadKit::kVisualName) + "/" +
+                                                     PadKit::kSignName);
+            ASSERT_NE(sign, nullptr) << name << " has a sign";
+            auto* renderer = sign->Object().GetComponent<engine::MeshRenderer>();
+            const game::ItemType* shown = kindOfSign(renderer->GetMaterial());
+            EXPECT_NE(shown, nullptr) << name << " shows an item's icon";
+            if (dealt.contains(pad)) {
+                EXPECT_EQ(shown, dealt[pad]) << name;
+            }
+            ++signs;
+        }
+    }
+    EXPECT_GE(rings, 1) << "the ticket pad";
+    EXPECT_GE(signs, 5);
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands) {
