@@ -96,7 +96,10 @@ int PlayCommand::RunWindow() {
     if (!window) return 1;
     // Sound when a device opens; otherwise the silent backend keeps time.
     std::unique_ptr<engine::OpenAlAudioBackend> audio = engine::OpenAlAudioBackend::Open();
-    if (audio) engine::Audio::Install(audio.get());
+    if (audio)
+        engine::Audio::Install(audio.get());
+    else
+        std::fprintf(stderr, "drivein: no sound device: the game plays silently\n");
 
     int exitCode = 0;
     {

@@ -2,8 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 
@@ -14,9 +16,30 @@ uint32_t nextSerial = 1;
 constexpr int kChannels = 32;
 // Marks a destroyed voice id until CreateVoice hands it out again.
 constexpr uint32_t kFreeVoice = UINT32_MAX;
+
+// alsa-lib's error handler type; the library is reached at run time, so no ALSA headers are
+// needed to build.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* fmt, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Probing for a device on a machine without sound makes OpenAL Soft and the ALSA library it
+// tries print a line per failed step; the caller says once that the game is silent instead.
+// A log level the user set stays theirs. The ALSA library stays loaded, so its handler lasts.
+void QuietDeviceProbing() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    auto setHandler =
+        reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
+    QuietDeviceProbing();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

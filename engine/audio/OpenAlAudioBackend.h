@@ -1,6 +1,8 @@
 #pragma once
 // Sound through OpenAL. Open() returns null when no playback device can be
-// opened (servers without sound hardware), so callers fall back to silence.
+// opened (servers without sound hardware), so callers fall back to silence;
+// the device probing prints nothing (OpenAL Soft's log level, unless the user
+// set ALSOFT_LOGLEVEL, and the ALSA library's error lines are turned off).
 //
 // A device has few sources (OpenAL Soft: 256), far fewer than the sources of a
 // scene full of pooled pieces, so voices are handed out freely and share a

@@ -37,6 +37,10 @@ void Analytics::LevelStarted(int levelNumber) {
     Send({AnalyticsEventKind::LevelStarted, levelNumber});
 }
 
+void Analytics::ResumeLevel(int levelNumber) {
+    lastStartedLevel = levelNumber;
+}
+
 void Analytics::LevelCompleted() {
     Send({AnalyticsEventKind::LevelCompleted, lastStartedLevel});
 }

@@ -14,6 +14,9 @@ public:
 
     // The player started the level with this number, counted from 1.
     static void LevelStarted(int levelNumber);
+    // The player goes on with the level with this number (from 1), whose start an earlier
+    // session reported: nothing is sent, and the next LevelCompleted names this level.
+    static void ResumeLevel(int levelNumber);
     // The player completed the level started last.
     static void LevelCompleted();
 };

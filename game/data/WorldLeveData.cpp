@@ -23,6 +23,7 @@ engine::JsonValue WorldLeveData::ToJson() const {
     engine::JsonValue json = engine::JsonValue::object();
     json["LevelIndex"] = LevelIndex;
     json["Stars"] = Stars;
+    json["IsLevelStarted"] = IsLevelStarted;
     return json;
 }
 
@@ -30,6 +31,7 @@ bool WorldLeveData::FromJson(const engine::JsonValue& json) {
     return RecordReader(json)
         .Read("LevelIndex", LevelIndex, 0, kMaxLevelIndex)
         .Read("Stars", Stars, 0)
+        .Read("IsLevelStarted", IsLevelStarted)
         .Ok();
 }
 

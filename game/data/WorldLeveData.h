@@ -22,6 +22,9 @@ public:
     std::int32_t LevelIndex = 0;
     // Stars collected toward the next level; read as at least 0.
     std::int32_t Stars = 0;
+    // The start of level LevelIndex has been reported to analytics (saved, so that a level's
+    // start is reported once, not once per launch).
+    bool IsLevelStarted = false;
 
     engine::Event<int> OnChangedLevel;
     engine::Event<int> OnChangedStars;

@@ -39,6 +39,9 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
+    // A scene without the world record (a test's) has no level to report.
+    if (WorldDataController* worldData = WorldDataController::Instance())
+        ReportLevelStart(worldData->Data().LevelData);
     if (levelDisplay)
         levelDisplay->Init();
     if (engine::Application::IsDevelopmentMode()) {
@@ -126,14 +129,23 @@ void GameController::AddStarsForData(std::int32_t count) {
     ++hasStarRewards;
     if (level->Stars < requirement)
         return;
-    if (!isLevelStart)
-        engine::Analytics::LevelStarted(level->LevelIndex + 1);
+    ReportLevelStart(*level);
     engine::Analytics::LevelCompleted();
     level->LevelIndex = NextLevelIndex(level->LevelIndex);
     level->Stars = AddStars(level->Stars, -std::int64_t{requirement});
+    level->IsLevelStarted = false;
     ++hasLevelUp;
-    engine::Analytics::LevelStarted(level->LevelIndex + 1);
-    isLevelStart = true;
+    ReportLevelStart(*level);
+}
+
+void GameController::ReportLevelStart(WorldLeveData& level) {
+    const int number = level.LevelIndex + 1;
+    if (level.IsLevelStarted) {
+        engine::Analytics::ResumeLevel(number);
+        return;
+    }
+    engine::Analytics::LevelStarted(number);
+    level.IsLevelStarted = true;
 }
 
 void GameController::AddStarsForDisplays(std::int32_t count) {

@@ -7,7 +7,8 @@
 // (AddStarsForData) changes the stored level and stars at once and sends the analytics
 // reports; the display path (AddStarsForDisplays) raises the shown stars and level as the
 // award's stars land on the level bar. The requirement compared is always that of the shown
-// level.
+// level. A level's start is reported once: when the game starts on a level whose start the
+// level record does not mark as reported yet, and when a level is completed, for the next.
 //
 // The display path flies the award's stars to the level bar (ItemParticleSpawner); each star
 // that lands raises the shown stars and redraws the bar, and the star that completes the shown
@@ -153,6 +154,9 @@ private:
     static std::int32_t AddStars(std::int32_t stars, std::int64_t delta);
     // The level index after levelIndex, stored or shown; it stops at the highest one.
     static std::int32_t NextLevelIndex(std::int32_t levelIndex);
+    // Reports the start of the stored level, or, when the record says an earlier run reported
+    // it, only resumes it, so that its completion names it.
+    static void ReportLevelStart(WorldLeveData& level);
 
     // What a level needs without a level table: more stars than AddStars ever holds.
     static constexpr std::int32_t kNoTableRequirement = std::numeric_limits<std::int32_t>::max();
@@ -163,8 +167,6 @@ private:
     ItemPieces& pieces;
     int hasLevelUp = 0;
     int hasStarRewards = 0;
-    // The level-started report of the current level went out in this run.
-    bool isLevelStart = false;
 };
 
 }  // namespace game

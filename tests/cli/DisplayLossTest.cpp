@@ -204,6 +204,17 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// Lines of output that speak about sound.
+std::ptrdiff_t SoundLines(const std::string& output) {
+    std::istringstream lines(output);
+    std::ptrdiff_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("sound") != std::string::npos || line.find("audio") != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
 class DisplayLossTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -260,6 +271,11 @@ TEST_F(DisplayLossTest, LosingTheDisplayQuitsWithOneLineAndSaves) {
         for (const char* fault : {"X Error", "XIO", "corrupted", "DesktopWindow:"}) {
             EXPECT_EQ(output.find(fault), std::string::npos) << fault << " in:\n" << output;
         }
+        // Without a sound device (as here) the device probing says nothing of its own.
+        for (const char* noise : {"ALSA lib", "AL lib"}) {
+            EXPECT_EQ(output.find(noise), std::string::npos) << noise << " in:\n" << output;
+        }
+        EXPECT_LE(SoundLines(output), 1) << output;
 
         const drivein::testing::Result dump =
             drivein::testing::RunDrivein("prefs dump --data-dir " + data);

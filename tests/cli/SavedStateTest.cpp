@@ -91,7 +91,7 @@ TEST_F(SavedStateTest, SimSavesBothRecordsInTheirStoredForm) {
     EXPECT_EQ(MemberNames(world), (Names{"LevelData", "UnlockPoints", "MissionData",
                                          "ItemStackGrids", "IntValues",
                                          "UpgredeableValueDataList"}));
-    EXPECT_EQ(engine::Json::Dump(world["LevelData"]), R"({"LevelIndex":0,"Stars":0})");
+    EXPECT_EQ(engine::Json::Dump(world["LevelData"]), R"({"LevelIndex":0,"Stars":0,"IsLevelStarted":true})");
     EXPECT_EQ(engine::Json::Dump(world["MissionData"]), R"({"MissionIndex":0})");
     EXPECT_FALSE(world["UnlockPoints"].empty());
     EXPECT_FALSE(world["ItemStackGrids"].empty());
@@ -120,7 +120,7 @@ TEST_F(SavedStateTest, GarbageInTheWorldRecordIsReportedOnceAndReplacedOnTheNext
     EXPECT_EQ(MemberNames(world),
               (Names{"LevelData", "UnlockPoints", "MissionData", "ItemStackGrids", "IntValues",
                      "UpgredeableValueDataList"}));
-    EXPECT_EQ(MemberNames(world["LevelData"]), (Names{"LevelIndex", "Stars"}));
+    EXPECT_EQ(MemberNames(world["LevelData"]), (Names{"LevelIndex", "Stars", "IsLevelStarted"}));
     EXPECT_EQ(Record(dump, "GameData")["BagData"]["Items"][0]["count"], 77);
 }
 

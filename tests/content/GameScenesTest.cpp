@@ -181,7 +181,7 @@ TEST_F(GameScenesTest, SummaryReportsTheWorldAndQuittingSavesBothRecords) {
                   std::to_string(Balance::Current().StartMoney + 40) + "}]}}");
     const nlohmann::json worldRecord =
         nlohmann::json::parse(services.prefs.GetString(GameScene::kWorldDataKey, ""));
-    EXPECT_EQ(worldRecord["LevelData"], nlohmann::json::parse(R"({"LevelIndex":0,"Stars":3})"));
+    EXPECT_EQ(worldRecord["LevelData"], nlohmann::json::parse(R"({"LevelIndex":0,"Stars":3,"IsLevelStarted":true})"));
     EXPECT_EQ(worldRecord["MissionData"], nlohmann::json::parse(R"({"MissionIndex":0})"));
     // The site's points, grids and upgrade levels are saved with their starting state.
     EXPECT_FALSE(worldRecord["UnlockPoints"].empty());

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr const char* kNewWorld =
-    R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[],"MissionData":{"MissionIndex":0},)"
+    R"({"LevelData":{"LevelIndex":0,"Stars":0,"IsLevelStarted":false},"UnlockPoints":[],"MissionData":{"MissionIndex":0},)"
     R"("ItemStackGrids":[],"IntValues":[],"UpgredeableValueDataList":[]})";
 constexpr const char* kNewPlayer = R"({"BagData":{"Items":[{"ItemName":"money","count":50}]}})";
 
@@ -131,7 +131,7 @@ TEST_F(SavedRecordControllersTest, EveryFocusLossAndTheDestroyHookWriteTheRecord
 
 // Readable records with every kind of member, each row below spoils one part of one of them.
 constexpr const char* kWorld =
-    R"({"LevelData":{"LevelIndex":2,"Stars":3},"UnlockPoints":[{"Key":"A","CollectedPrice":4,)"
+    R"({"LevelData":{"LevelIndex":2,"Stars":3,"IsLevelStarted":false},"UnlockPoints":[{"Key":"A","CollectedPrice":4,)"
     R"("LevelIndex":1,"IsActive":true,"Data":""}],"MissionData":{"MissionIndex":1},)"
     R"("ItemStackGrids":[{"Key":"G","ItemCount":20,"ItemPieceCount":4}],)"
     R"("IntValues":[{"Key":"S","Value":6}],"UpgredeableValueDataList":[{"Key":"U","Value":2}]})";
@@ -257,10 +257,10 @@ TEST_F(SavedRecordControllersTest, EachBadMemberCostsOnlyItselfWithOneWarningNam
          {R"(UnlockPoints[0].Data {"TypeIndex":2} is not a text; using "")"}},
         // Nested records and lists: a bad one reads empty, a bad element is dropped alone.
         {"WorldData",
-         R"({"LevelIndex":2,"Stars":3})",
+         R"({"LevelIndex":2,"Stars":3,"IsLevelStarted":false})",
          "5",
-         R"({"LevelIndex":0,"Stars":0})",
-         {R"(LevelData 5 is not a record; using {"LevelIndex":0,"Stars":0})"}},
+         R"({"LevelIndex":0,"Stars":0,"IsLevelStarted":false})",
+         {R"(LevelData 5 is not a record; using {"LevelIndex":0,"Stars":0,"IsLevelStarte...)"}},
         {"WorldData",
          R"("MissionData":{"MissionIndex":1})",
          R"("MissionData":null)",

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr const char* kNewWorld =
-    R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[],"MissionData":{"MissionIndex":0},)"
+    R"({"LevelData":{"LevelIndex":0,"Stars":0,"IsLevelStarted":false},"UnlockPoints":[],"MissionData":{"MissionIndex":0},)"
     R"("ItemStackGrids":[],"IntValues":[],"UpgredeableValueDataList":[]})";
 
 // The kind of record an unlockable object keeps in its point's Data.
@@ -55,7 +55,7 @@ TEST(WorldDataTest, EntriesAreWrittenBaseFirstWithPointDataAsAnEscapedString) {
     record.GetIntValueData("Store 1 Stock").Value = 6;
     EXPECT_EQ(
         Written(record),
-        R"({"LevelData":{"LevelIndex":0,"Stars":0},"UnlockPoints":[{"Key":"Cinema Area 1",)"
+        R"({"LevelData":{"LevelIndex":0,"Stars":0,"IsLevelStarted":false},"UnlockPoints":[{"Key":"Cinema Area 1",)"
         R"("CollectedPrice":40,"LevelIndex":1,"IsActive":true,"Data":"{\"TypeIndex\":2}"}],)"
         R"("MissionData":{"MissionIndex":0},"ItemStackGrids":[{"Key":"Box Office Money",)"
         R"("ItemCount":20,"ItemPieceCount":4}],"IntValues":[{"Key":"Store 1 Stock","Value":6}],)"
@@ -108,7 +108,7 @@ TEST(WorldDataTest, MissingMembersReadEmptyAndUnknownOnesAreDropped) {
     EXPECT_EQ(record->GetIntValueData("Wash Soap").Value, 0);
     EXPECT_EQ(record->IntValues.size(), 1u);
     EXPECT_EQ(Written(*record),
-              R"({"LevelData":{"LevelIndex":2,"Stars":7},"UnlockPoints":[{"Key":"A",)"
+              R"({"LevelData":{"LevelIndex":2,"Stars":7,"IsLevelStarted":false},"UnlockPoints":[{"Key":"A",)"
               R"("CollectedPrice":0,"LevelIndex":1,"IsActive":false,"Data":""}],)"
               R"("MissionData":{"MissionIndex":4},"ItemStackGrids":[],)"
               R"("IntValues":[{"Key":"Wash Soap","Value":0}],"UpgredeableValueDataList":[]})");

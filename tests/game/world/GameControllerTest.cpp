@@ -109,6 +109,8 @@ TEST_F(GameControllerTest, DataPathRaisesTheStoredLevelAtOnceAndReportsInOrder) 
         const char* name;
         int levelIndex;
         int stars;
+        // Whether the record says the stored level's start went out in an earlier run.
+        bool levelStarted;
         std::vector<int> awards;
         int wantLevelIndex;
         int wantStars;
@@ -116,12 +118,15 @@ TEST_F(GameControllerTest, DataPathRaisesTheStoredLevelAtOnceAndReportsInOrder) 
         std::vector<AnalyticsEvent> reports;
     };
     const std::vector<Case> cases = {
-        {"below the requirement", 0, 0, {3}, 0, 3, 0, {}},
-        {"first level-up of the run", 0, 8, {5}, 1, 3, 1, {Started(1), Completed(1), Started(2)}},
-        {"one level a call at most", 0, 8, {25}, 1, 23, 1, {Started(1), Completed(1), Started(2)}},
-        {"a restarted game reports its stored level first",
+        {"below the requirement", 0, 0, true, {3}, 0, 3, 0, {}},
+        {"first level-up of the run", 0, 8, true, {5}, 1, 3, 1, {Completed(1), Started(2)}},
+        {"one level a call at most", 0, 8, true, {25}, 1, 23, 1, {Completed(1), Started(2)}},
+        {"a restarted game completes its stored level", 2, 28, true, {5}, 3, 3, 1,
+         {Completed(3), Started(4)}},
+        {"a stored level whose start was never reported reports it first",
          2,
          28,
+         false,
          {5},
          3,
          3,
@@ -131,16 +136,19 @@ TEST_F(GameControllerTest, DataPathRaisesTheStoredLevelAtOnceAndReportsInOrder) 
         {"second level-up of the run",
          0,
          8,
+         true,
          {5, 7},
          2,
          0,
          2,
-         {Started(1), Completed(1), Started(2), Completed(2), Started(3)}},
+         {Completed(1), Started(2), Completed(2), Started(3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadGame();
         SetStars(c.levelIndex, c.stars);
+        Level().IsLevelStarted = c.levelStarted;
+        services.analytics.Clear();  // the load's own report of level 1
         for (int award : c.awards) Game().AddStarsForData(award);
         EXPECT_EQ(Level().LevelIndex, c.wantLevelIndex);
         EXPECT_EQ(Level().Stars, c.wantStars);
@@ -150,6 +158,16 @@ TEST_F(GameControllerTest, DataPathRaisesTheStoredLevelAtOnceAndReportsInOrder) 
         EXPECT_EQ(Level().CurrentLevelIndex(), c.levelIndex)
             << "the shown level waits for the show";
     }
+}
+
+TEST_F(GameControllerTest, ALevelsStartIsReportedOnceAcrossLaunchesAndNothingCompletesByItself) {
+    LoadGame();
+    world.Step();  // the controller starts
+    // A second launch on the same store: the first one's records are saved as it unloads.
+    engine::SceneManager::UnloadAll();
+    engine::SceneManager::LoadScene("Game");
+    world.Step(2);
+    EXPECT_EQ(services.analytics.Events(), std::vector<AnalyticsEvent>{Started(1)});
 }
 
 TEST_F(GameControllerTest, DisplayPathLandsStarsOneByOneAndMeetsTheStoredValues) {
