@@ -110,7 +110,17 @@ bool CarAgent::IsParked() const {
     return obstacle && obstacle->Carving();
 }
 
-bool CarAgent::IsHeld() const {
+bool CarAgent::IsHeld() {
+    if (!IsBlocked()) {
+        hold.Stop();
+        return false;
+    }
+    if (!hold.IsStart())
+        hold.Start();
+    return !hold.IsTimeOut(kLongestHold);
+}
+
+bool CarAgent::IsBlocked() const {
     const Box strip = Strip(*this);
     for (const CarAgent* other : LiveCars()) {
         if (other != this && !other->IsParked() && Overlap(strip, Body(*other)) &&

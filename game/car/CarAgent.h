@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "corelib/time/Delay.h"
 #include "engine/math/Types.h"
 #include "game/state_machine/SimpleAgent.h"
 
@@ -30,12 +31,18 @@ public:
     static constexpr float kGap = 0.5f;
     // How many live cars the list holds without growing.
     static constexpr std::size_t kListCapacity = 256;
+    // Game seconds a car waits at most before it drives on all the same: three or more cars
+    // can still stand each in the next one's way, and the site must not jam for good.
+    static constexpr float kLongestHold = 2.0f;
 
     // Scene data: the car's footprint on the ground (width across, length along its front).
     engine::Vec2 BodySize{1.9f, 4.2f};
 
-    // True while another car keeps this one from moving on.
-    bool IsHeld() const override;
+    // The cars now out of their pools, in no particular order.
+    static const std::vector<CarAgent*>& Live() { return LiveCars(); }
+
+    // True while another car keeps this one from moving on, for at most kLongestHold.
+    bool IsHeld() override;
 
     void OnCreate() override;
     void OnEnabled() override;
@@ -45,6 +52,7 @@ public:
 private:
     // Whether this car gives way to `other`, whose body lies in this car's strip.
     bool GivesWayTo(const CarAgent& other) const;
+    bool IsBlocked() const;
     bool IsParked() const;
     void Leave();
 
@@ -52,6 +60,7 @@ private:
 
     engine::NavObstacle* obstacle = nullptr;
     std::uint64_t takenNumber = 0;
+    corelib::Delay hold;
 };
 
 }  // namespace game

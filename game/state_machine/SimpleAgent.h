@@ -58,7 +58,7 @@ public:
     void Stop();
     // True while something outside keeps the agent from going on: it then stands where it is,
     // its move still under way, and drives on once it may go.
-    virtual bool IsHeld() const { return false; }
+    virtual bool IsHeld() { return false; }
 
     void OnFrame() override;
 
