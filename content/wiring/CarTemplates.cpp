@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
+#include "game/car/CarAgent.h"
 #include "game/car/CarController.h"
 #include "game/car/CarMoveState.h"
 #include "game/car/CarQueueState.h"
@@ -25,7 +26,6 @@
 #include "game/data/ItemType.h"
 #include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
-#include "game/state_machine/SimpleAgent.h"
 #include "game/state_machine/StateMachineController.h"
 #include "game/ui/OrderDisplay.h"
 
@@ -150,10 +150,12 @@ game::OrderDisplay& AddOrderBubble(engine::SceneObject& root, const game::ItemTy
 
 void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orderItem) {
     auto& car = root.AddComponent<game::CarController>();
-    auto& agent = root.AddComponent<game::SimpleAgent>();
+    auto& agent = root.AddComponent<game::CarAgent>();
     agent.MoveSpeed = speed;
+    agent.BodySize = {CarTemplates::kWidth, CarTemplates::kLength};
     car.agent = &agent;
-    // Only the carving (switched on while parked) blocks: moving cars never block each other.
+    // Only the carving (switched on while parked) blocks paths: moving cars keep their distance
+    // through their agents instead.
     car.NavigationObstacle = &root.AddComponent<engine::NavObstacle>(
         engine::NavShape::Box(
             Vec3(0.0f, CarTemplates::kHeight / 2.0f, 0.0f),

@@ -51,7 +51,7 @@ void SimpleAgent::Stop() {
 }
 
 void SimpleAgent::OnFrame() {
-    if (!isMove)
+    if (!isMove || IsHeld())
         return;
     if (!delay.IsStart() || delay.IsTimeOut(kReplanInterval))
         Replan();

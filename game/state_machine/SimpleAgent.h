@@ -56,6 +56,9 @@ public:
     // Ends the move in progress without arriving (end notifications; IsArrived stays false).
     // Does nothing while idle.
     void Stop();
+    // True while something outside keeps the agent from going on: it then stands where it is,
+    // its move still under way, and drives on once it may go.
+    virtual bool IsHeld() { return false; }
 
     void OnFrame() override;
 

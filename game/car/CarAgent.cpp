@@ -1,0 +1,154 @@
+#include "game/car/CarAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/nav/NavObstacle.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// A rectangle on the ground: its centre, two perpendicular unit axes and the half extents
+// along them.
+struct Box {
+    Vec2 center;
+    Vec2 u;
+    Vec2 v;
+    float halfU;
+    float halfV;
+};
+
+// Two ways whose directions make a cosine below this meet head on.
+constexpr float kHeadOn = -0.7f;
+
+Vec2 Ground(const engine::Vec3& p) {
+    return {p.x, p.z};
+}
+
+Vec2 Perpendicular(Vec2 a) {
+    return {a.y, -a.x};
+}
+
+// Half the extent of `box` along the unit `axis`.
+float Reach(const Box& box, Vec2 axis) {
+    return box.halfU * std::abs(glm::dot(box.u, axis)) +
+           box.halfV * std::abs(glm::dot(box.v, axis));
+}
+
+bool SeparatedAlong(const Box& a, const Box& b, Vec2 axis) {
+    return std::abs(glm::dot(b.center - a.center, axis)) > Reach(a, axis) + Reach(b, axis);
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return !SeparatedAlong(a, b, a.u) && !SeparatedAlong(a, b, a.v) && !SeparatedAlong(a, b, b.u) &&
+           !SeparatedAlong(a, b, b.v);
+}
+
+bool Covers(const Box& box, Vec2 point) {
+    const Vec2 offset = point - box.center;
+    return std::abs(glm::dot(offset, box.u)) <= box.halfU &&
+           std::abs(glm::dot(offset, box.v)) <= box.halfV;
+}
+
+Box Body(const CarAgent& car) {
+    const engine::Node& node = car.GetNode();
+    Vec2 forward = Ground(node.Forward());
+    forward = glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
+    return {Ground(node.Position()), forward, Perpendicular(forward), 0.5f * car.BodySize.y,
+            0.5f * car.BodySize.x};
+}
+
+// The ground from the car's centre to kGap beyond its body, along the way it is driving (to
+// the corner it steers for; its front while it has none), as wide as the body is across it.
+Box Strip(const CarAgent& car) {
+    const Box body = Body(car);
+    Vec2 way = Ground(car.CurrentDestination()) - body.center;
+    way = glm::dot(way, way) > 0.0f ? glm::normalize(way) : body.u;
+    const float ahead = Reach(body, way) + CarAgent::kGap;
+    return {body.center + 0.5f * ahead * way, way, Perpendicular(way), 0.5f * ahead,
+            Reach(body, Perpendicular(way))};
+}
+
+}  // namespace
+
+std::vector<CarAgent*>& CarAgent::LiveCars() {
+    static std::vector<CarAgent*> cars;
+    return cars;
+}
+
+void CarAgent::OnCreate() {
+    obstacle = GetComponent<engine::NavObstacle>();
+    LiveCars().reserve(kListCapacity);
+}
+
+void CarAgent::OnEnabled() {
+    static std::uint64_t carsTaken = 0;
+    takenNumber = ++carsTaken;
+    LiveCars().push_back(this);
+}
+
+void CarAgent::OnDisabled() {
+    Leave();
+}
+
+void CarAgent::OnDestroyed() {
+    Leave();
+}
+
+void CarAgent::Leave() {
+    std::vector<CarAgent*>& cars = LiveCars();
+    cars.erase(std::remove(cars.begin(), cars.end(), this), cars.end());
+}
+
+bool CarAgent::IsParked() const {
+    return obstacle && obstacle->Carving();
+}
+
+bool CarAgent::IsHeld() {
+    if (!IsBlocked()) {
+        hold.Stop();
+        return false;
+    }
+    if (!hold.IsStart())
+        hold.Start();
+    return !hold.IsTimeOut(kLongestHold);
+}
+
+bool CarAgent::IsBlocked() const {
+    const Box strip = Strip(*this);
+    for (const CarAgent* other : LiveCars()) {
+        if (other != this && !other->IsParked() && Overlap(strip, Body(*other)) &&
+            GivesWayTo(*other))
+            return true;
+    }
+    return false;
+}
+
+bool CarAgent::GivesWayTo(const CarAgent& other) const {
+    if (!other.IsMove())
+        return true;
+    const Box strip = Strip(*this);
+    const Box otherStrip = Strip(other);
+    if (!Overlap(otherStrip, Body(*this)))
+        return true;
+    // Each stands in the other's way. Crossing, the one that has the other more squarely ahead
+    // waits, as it is the one driving into the other's side. Meeting head on, a car standing on
+    // the corner the other steers for drives off it first; else the car taken later waits.
+    if (glm::dot(strip.u, otherStrip.u) > kHeadOn) {
+        const Vec2 apart = Body(other).center - Body(*this).center;
+        return glm::dot(strip.u, apart) > glm::dot(otherStrip.u, -apart);
+    }
+    if (Covers(Body(*this), Ground(other.CurrentDestination())))
+        return false;
+    if (Covers(Body(other), Ground(CurrentDestination())))
+        return true;
+    return other.takenNumber < takenNumber;
+}
+
+}  // namespace game

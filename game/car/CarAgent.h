@@ -1,0 +1,66 @@
+#pragma once
+// The mover of a customer car: a SimpleAgent that keeps its distance from the other cars. While
+// another live car's body lies in the strip just ahead of this car's nose (along the way it is
+// driving, kGap deep and as wide as the car), this car holds still and goes on once the strip
+// is clear; a parked car (its carving on) is left out, since the paths already go round it.
+//
+// Two moving cars that each stand in the other's strip would hold for ever, so of such a pair
+// exactly one waits: crossing, the one with the other more squarely ahead; meeting head on, the
+// one not standing on the other's next corner, or else the one taken from its pool later. Cars
+// are numbered in the order they are taken, so the rule is the same in every run.
+//
+// Live cars are kept in one list sized when the first car is created, so holding costs no
+// allocation per frame.
+#include <cstdint>
+#include <vector>
+
+#include "corelib/time/Delay.h"
+#include "engine/math/Types.h"
+#include "game/state_machine/SimpleAgent.h"
+
+namespace engine {
+class NavObstacle;
+}
+
+namespace game {
+
+class CarAgent : public SimpleAgent {
+public:
+    // Free ground kept ahead of the nose, in units: less than the gap between two cars standing
+    // on neighbouring line places, so that a line closes up.
+    static constexpr float kGap = 0.5f;
+    // How many live cars the list holds without growing.
+    static constexpr std::size_t kListCapacity = 256;
+    // Game seconds a car waits at most before it drives on all the same: three or more cars
+    // can still stand each in the next one's way, and the site must not jam for good.
+    static constexpr float kLongestHold = 2.0f;
+
+    // Scene data: the car's footprint on the ground (width across, length along its front).
+    engine::Vec2 BodySize{1.9f, 4.2f};
+
+    // The cars now out of their pools, in no particular order.
+    static const std::vector<CarAgent*>& Live() { return LiveCars(); }
+
+    // True while another car keeps this one from moving on, for at most kLongestHold.
+    bool IsHeld() override;
+
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    // Whether this car gives way to `other`, whose body lies in this car's strip.
+    bool GivesWayTo(const CarAgent& other) const;
+    bool IsBlocked() const;
+    bool IsParked() const;
+    void Leave();
+
+    static std::vector<CarAgent*>& LiveCars();
+
+    engine::NavObstacle* obstacle = nullptr;
+    std::uint64_t takenNumber = 0;
+    corelib::Delay hold;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// Cars keep their distance on the kit's drive-in: a car leaving its space while the next one
+// drives in to the same or the neighbouring space waits rather than drives through it, both
+// get where they are going, and the film lasts as long as ever.
+#include "game/car/CarAgent.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "content/wiring/CarTemplates.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "tests/game/car/CarSiteKit.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+constexpr double kFrame = engine::testing::TestWorld::kFrameTime;
+
+float GroundDistance(const CarController& a, const CarController& b) {
+    const Vec3 d = a.GetNode().Position() - b.GetNode().Position();
+    return glm::length(engine::Vec2(d.x, d.z));
+}
+
+class CarAgentTest : public testing::CarSiteTest {};
+
+TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
+    struct Case {
+        const char* name;
+        int arrivingSpace;
+        Vec3 arrivingStart;
+        // Game seconds before the parked car's film ends that the arriving car sets off (a
+        // space is sold again only once it has been left).
+        double headStart;
+    };
+    const Case cases[] = {
+        {"into the space just left, from the line's head", 0, {0.0f, 0.0f, -8.0f}, 0.0},
+        {"next door, from the line's head", 1, {0.0f, 0.0f, -8.0f}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSite();
+        CarController& leaving = TakeCar(Vec3(0.0f, 0.0f, -2.0f));
+        StartVisit(leaving, *spaces[0]);
+        ASSERT_TRUE(RunUntil([&] { return leaving.GoWatchCinemaState->IsWatchingCinema(); }, 10.0));
+        const double filmEnd = engine::Time::GameTime() + GoWatchCinemaState::kWatchDuration;
+        ASSERT_TRUE(
+            RunUntil([&] { return engine::Time::GameTime() >= filmEnd - c.headStart; }, 10.0));
+
+        CarController& arriving = TakeCar(c.arrivingStart);
+        CarArea& space = *spaces[static_cast<std::size_t>(c.arrivingSpace)];
+        // The space just left is sold again at once: its litter is not the cars' business.
+        ASSERT_TRUE(RunUntil([&] { return space.Car() == nullptr; }, 10.0));
+        StartVisit(arriving, space);
+        float closest = std::numeric_limits<float>::max();
+        double parkedAt = 0.0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                closest = std::min(closest, GroundDistance(leaving, arriving));
+                if (parkedAt == 0.0 && arriving.GoWatchCinemaState->IsWatchingCinema())
+                    parkedAt = engine::Time::GameTime();
+                return InPool(leaving) && parkedAt != 0.0;
+            },
+            30.0))
+            << "both get where they are going";
+        // Side by side is the nearest two cars' centres come without their bodies meeting.
+        EXPECT_GT(closest, content::CarTemplates::kWidth);
+        ASSERT_TRUE(
+            RunUntil([&] { return !arriving.GoWatchCinemaState->IsWatchingCinema(); }, 10.0));
+        EXPECT_NEAR(engine::Time::GameTime() - parkedAt, GoWatchCinemaState::kWatchDuration,
+                    2 * kFrame);
+    }
+}
+
+}  // namespace
+}  // namespace game
