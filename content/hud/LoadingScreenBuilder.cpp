@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/hud/PanelClips.h"
+#include "content/hud/HudClips.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -143,7 +143,7 @@ uikit::SceneLoader& LoadingScreenBuilder::Build() {
         .SetSortOrder(kCanvasSortOrder);
     canvas.MarkSurviveSceneLoads();
     SceneObject& panel = AddStretched(canvas, kPanelName).Object();
-    PanelClips::AddPanel(panel, "");
+    HudClips::AddPanel(panel, "", false);
     BuildSky(panel);
     BuildTitle(panel);
     engine::Image& fill = BuildBar(panel);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/hud/PanelClips.h"
+#include "content/hud/HudClips.h"
 #include "content/tables/Balance.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -181,8 +181,7 @@ uikit::UIPanel& BuildWindow() {
                  {.anchorMin = Vec2(0.0f), .anchorMax = Vec2(1.0f)}, kBackdropColor, true)
             .Object();
     SceneObject& card = AddImage(window, "Card", {.size = kCardSize}, kCardColor, true).Object();
-    uikit::UIPanel& panel = PanelClips::AddPanel(window, "Card");
-    panel.enableEscapeClose = true;
+    uikit::UIPanel& panel = HudClips::AddPanel(window, "Card", true);
 
     SceneObject& title = AddRect(card, "Title",
                                  {.anchorMin = Vec2(0.0f, 1.0f),
