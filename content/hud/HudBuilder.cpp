@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -26,7 +25,6 @@
 #include "game/ui/TextDisplay.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelDisplay.h"
-#include "uikit/popup/UISafeArea.h"
 #include "uikit/widgets/AnimatedInfo.h"
 #include "uikit/widgets/AnimatedInfoPanel.h"
 
@@ -214,11 +212,8 @@ uikit::AnimatedInfoPanel& BuildInfoLines(engine::Node& hud) {
 }  // namespace
 
 SceneObject& HudBuilder::Build() {
-    SceneObject& hud = SceneObject::Create(std::string(kHudName));
-    hud.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
-    SceneObject& safeArea = SceneObject::Create(std::string(kSafeAreaName), &hud.GetNode());
-    safeArea.AddComponent<engine::RectNode>();
-    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    SceneObject& safeArea = HudKit::SafeScreen(std::string(kHudName));
+    SceneObject& hud = safeArea.GetNode().Parent()->Object();
     engine::Node& node = safeArea.GetNode();
     game::LevelDisplay& levelDisplay = BuildLevelBar(node);
     BuildItemDisplays(node);

@@ -7,6 +7,8 @@
 // lines, and the windows (HudWindows). The game controller is given what it drives of them.
 #include <string_view>
 
+#include "content/hud/HudKit.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -16,7 +18,7 @@ namespace content {
 class HudBuilder {
 public:
     static constexpr std::string_view kHudName = "HUD";
-    static constexpr std::string_view kSafeAreaName = "Safe Area";
+    static constexpr std::string_view kSafeAreaName = HudKit::kSafeAreaName;
     static constexpr std::string_view kLevelDisplayName = "Level Display";
     static constexpr std::string_view kItemDisplaysName = "Item Displays";
     static constexpr std::string_view kCollectedItemsName = "Collected Items";

@@ -4,9 +4,11 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "uikit/popup/UISafeArea.h"
 #include "uikit/widgets/AnimatedButton.h"
 
 namespace content {
@@ -19,6 +21,15 @@ engine::RectNode& HudKit::Rect(const std::string& name, engine::Node& parent, co
     rect.SetSizeDelta(place.size);
     rect.SetAnchoredPosition(place.position);
     return rect;
+}
+
+engine::SceneObject& HudKit::SafeScreen(const std::string& name, int sortOrder) {
+    engine::SceneObject& canvas = engine::SceneObject::Create(name);
+    canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace)
+        .SetSortOrder(sortOrder);
+    engine::SceneObject& safeArea = Fill(std::string(kSafeAreaName), canvas.GetNode()).Object();
+    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    return safeArea;
 }
 
 engine::RectNode& HudKit::Fill(const std::string& name, engine::Node& parent) {

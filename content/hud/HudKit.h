@@ -34,6 +34,12 @@ public:
     static constexpr engine::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Vec4 kPanelColor{0.08f, 0.06f, 0.16f, 0.55f};
     static constexpr engine::Vec4 kWindowColor{0.14f, 0.1f, 0.3f, 0.97f};
+    static constexpr std::string_view kSafeAreaName = "Safe Area";
+
+    // A screen canvas named `name`, drawn above canvases of a lower sortOrder, with a child
+    // kSafeAreaName fitted to the device's safe area at both edges; returns that child, where
+    // the canvas's content goes.
+    static engine::SceneObject& SafeScreen(const std::string& name, int sortOrder = 0);
 
     static engine::RectNode& Rect(const std::string& name, engine::Node& parent,
                                   const Place& place);

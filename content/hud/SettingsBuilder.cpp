@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/hud/HudClips.h"
+#include "content/hud/HudKit.h"
 #include "content/tables/Balance.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
@@ -13,7 +13,6 @@
 #include "game/ui/GameSpeedButton.h"
 #include "game/ui/SettingsWindow.h"
 #include "uikit/panel/UIPanel.h"
-#include "uikit/popup/UISafeArea.h"
 #include "uikit/widgets/AnimatedButton.h"
 
 namespace content {
@@ -168,12 +167,8 @@ void AddCloseButton(SceneObject& card, uikit::UIPanel& panel) {
 }
 
 uikit::UIPanel& BuildWindow() {
-    SceneObject& canvas = SceneObject::Create(std::string(SettingsBuilder::kCanvasName));
-    canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace)
-        .SetSortOrder(SettingsBuilder::kCanvasSortOrder);
-    SceneObject& safeArea =
-        AddRect(canvas, "Safe Area", {.anchorMin = Vec2(0.0f), .anchorMax = Vec2(1.0f)}).Object();
-    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
+    SceneObject& safeArea = HudKit::SafeScreen(std::string(SettingsBuilder::kCanvasName),
+                                               SettingsBuilder::kCanvasSortOrder);
 
     // The backdrop takes every touch around the card while the window is open.
     SceneObject& window =

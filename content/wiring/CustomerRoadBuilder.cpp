@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/hud/HudKit.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"
 #include "content/tables/ItemCatalog.h"
@@ -28,9 +29,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectNode.h"
 #include "game/car/CarController.h"
 #include "game/car/CarSpawner.h"
 #include "game/cinema/BoxOfficeNotice.h"
@@ -53,7 +52,6 @@
 #include "game/store/StoreVariant.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
-#include "uikit/popup/UISafeArea.h"
 
 namespace content {
 
@@ -111,20 +109,14 @@ void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFil
 
 // Tells the player why the line does not move, when it does not.
 void AddLineNotice(game::CarBoxOffice& office) {
-    SceneObject& canvas = SceneObject::Create("Line Notice");
-    canvas.AddComponent<engine::Canvas>(engine::CanvasRenderMode::ScreenSpace);
-    SceneObject& safeArea = SceneObject::Create("Safe Area", &canvas.GetNode());
-    safeArea.AddComponent<engine::RectNode>();
-    safeArea.AddComponent<uikit::UISafeArea>().safeAreaSide = uikit::SafeAreaSide::Both;
-    SceneObject& board = SceneObject::Create("Board", &safeArea.GetNode());
-    auto& rect = board.AddComponent<engine::RectNode>();
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta(kNoticeSize);
-    rect.SetAnchoredPosition({0.0f, -kNoticeTop});
-    auto& back = board.AddComponent<engine::Image>();
-    back.SetColor(kNoticeBackColor);
-    back.SetRaycastTarget(false);
+    SceneObject& safeArea = HudKit::SafeScreen("Line Notice");
+    SceneObject& board = HudKit::Picture("Board", safeArea.GetNode(),
+                                         {.anchor = {0.5f, 1.0f},
+                                          .pivot = {0.5f, 1.0f},
+                                          .position = {0.0f, -kNoticeTop},
+                                          .size = kNoticeSize},
+                                         kNoticeBackColor)
+                             .Object();
     auto& notice = office.Object().AddComponent<game::BoxOfficeNotice>();
     notice.boxOffice = &office;
     notice.board = &board;
