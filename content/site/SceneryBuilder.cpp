@@ -1,7 +1,10 @@
 #include "content/site/SceneryBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "content/site/ScreenGlow.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +18,8 @@ using engine::Vec3;
 
 constexpr float kKerbHeight = 0.14f;
 constexpr float kKerbWidth = 0.3f;
+// Yards whose edges lie this close meet.
+constexpr float kTouching = 1e-3f;
 // Ground textures repeat once per this many units.
 constexpr float kGrassTile = 4.0f;
 constexpr float kPavingTile = 3.0f;
@@ -47,16 +52,52 @@ void Kerb(engine::Node& kerbs, Vec2 from, Vec2 to, const SiteKit& kit) {
                   false, SiteKit::HeadingOf(to - from));
 }
 
-// Paved yards, each edged with kerbs, and the kerb along the lot's east side (its west side is
-// the road, its north side the exit lane, and cars drive across both).
+// The stretches along the edge of `yard` on its `high` (or low) side across `axis` that no other
+// yard continues beyond: where two yards meet, the paving runs on without a kerb between them.
+// Each stretch is its ends along the other axis.
+std::vector<Vec2> OpenStretches(const SiteLayout::Rect& yard, int axis, bool high,
+                                const std::vector<SiteLayout::Rect>& yards) {
+    const int along = 1 - axis;
+    const float edge = high ? yard.Max[axis] : yard.Min[axis];
+    std::vector<Vec2> shared;
+    for (const SiteLayout::Rect& other : yards) {
+        const float facing = high ? other.Min[axis] : other.Max[axis];
+        const float from = std::max(yard.Min[along], other.Min[along]);
+        const float to = std::min(yard.Max[along], other.Max[along]);
+        if (std::abs(facing - edge) < kTouching && from < to)
+            shared.emplace_back(from, to);
+    }
+    std::ranges::sort(shared, {}, [](Vec2 stretch) { return stretch.x; });
+    std::vector<Vec2> open;
+    float start = yard.Min[along];
+    for (const Vec2 stretch : shared) {
+        if (stretch.x > start)
+            open.emplace_back(start, stretch.x);
+        start = std::max(start, stretch.y);
+    }
+    if (start < yard.Max[along])
+        open.emplace_back(start, yard.Max[along]);
+    return open;
+}
+
+// Paved yards, edged with kerbs where they meet the grass, and the kerb along the lot's east
+// side (its west side is the road, its north side the exit lane, and cars drive across both).
 void BuildPaving(engine::Node& scenery, const SiteLayout& layout, const SiteKit& kit) {
     engine::Node& kerbs = engine::SceneObject::Create("Kerbs", &scenery).GetNode();
     for (const SiteLayout::Rect& yard : layout.Paving) {
         LayFlat(scenery, "Paving", yard, SiteKit::kPavedHeight, *kit.Paint().paving, kPavingTile,
                 kit);
-        const Vec2 corners[] = {
-            yard.Min, {yard.Max.x, yard.Min.y}, yard.Max, {yard.Min.x, yard.Max.y}};
-        for (int i = 0; i < 4; ++i) Kerb(kerbs, corners[i], corners[(i + 1) % 4], kit);
+        for (const int axis : {0, 1}) {
+            for (const bool high : {false, true}) {
+                const float edge = high ? yard.Max[axis] : yard.Min[axis];
+                for (const Vec2 stretch : OpenStretches(yard, axis, high, layout.Paving)) {
+                    Vec2 from(edge), to(edge);
+                    from[1 - axis] = stretch.x;
+                    to[1 - axis] = stretch.y;
+                    Kerb(kerbs, from, to, kit);
+                }
+            }
+        }
     }
     const SiteLayout::Rect& lot = layout.Lot;
     Kerb(kerbs, {lot.Max.x, lot.Min.y}, lot.Max, kit);
