@@ -20,6 +20,6 @@ struct AppOptions {
     double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
     std::string openWindow;  // play --screenshot: a window to open before the picture; empty: none
     // play --screenshot: what is staged once the game scene is up, for a reproducible picture.
-    enum class Show { Nothing, LevelUp, Order, Carry, Supply };
+    enum class Show { Nothing, LevelUp, Order, Carry, Supply, Build };
     Show screenshotShow = Show::Nothing;
 };

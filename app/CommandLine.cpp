@@ -48,7 +48,8 @@ constexpr std::pair<const char*, AppOptions::Show> kShows[] = {
     {"level-up", AppOptions::Show::LevelUp},
     {"order", AppOptions::Show::Order},
     {"carry", AppOptions::Show::Carry},
-    {"supply", AppOptions::Show::Supply}};
+    {"supply", AppOptions::Show::Supply},
+    {"build", AppOptions::Show::Build}};
 
 AppOptions::Show ParseShow(const std::string& text) {
     std::string names;
@@ -138,8 +139,8 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
             [&options](const std::string& text) { options.screenshotShow = ParseShow(text); },
             "With --screenshot: stage this once the game is up: level-up (the stars of a level "
             "fly in and the level-up window opens), order (a parked car shows its order) or carry "
-            "(the avatar carries a column of popcorn beside the half-filled ticket pad) or supply (the "
-            "avatar beside the corn stand's pad)")
+            "(the avatar carries a column of popcorn beside the half-filled ticket pad), supply (the "
+            "avatar beside the corn stand's pad) or build (the first store, just paid, pops up)")
         ->type_name("WHAT")
         ->needs(screenshot);
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");

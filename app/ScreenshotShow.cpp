@@ -9,18 +9,26 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/camera/GameCamera.h"
 #include "game/car/CarController.h"
 #include "game/car/CarSpawner.h"
 #include "game/character/CharacterController.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CinemaArea.h"
+#include "game/data/ItemType.h"
 #include "game/data/WorldDataController.h"
+#include "game/item/ItemObject.h"
 #include "game/item/VerticalItemStack.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/ui/OrderDisplay.h"
+#include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UnlockableObject.h"
+#include "game/unlock/UnlockableObjectVariant.h"
 #include "game/world/GameController.h"
+#include "game/world/InitSceneController.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace {
 
@@ -34,6 +42,14 @@ bool GameIsUp() {
            game::CharacterController::Instance() && game::WorldDataController::Instance();
 }
 
+// The loading screen has closed over the game (or there is none).
+bool LoadingIsOver() {
+    engine::SceneObject* object = engine::SceneObject::Find("Init Scene Controller");
+    auto* init = object ? object->GetComponent<game::InitSceneController>() : nullptr;
+    return !init || !init->SceneLoaderPanel ||
+           init->SceneLoaderPanel->State() == uikit::UIPanelState::Closed;
+}
+
 }  // namespace
 
 double ScreenshotShow::RunUntilStaged(engine::HeadlessBackend& backend, AppOptions::Show show,
@@ -41,8 +57,10 @@ double ScreenshotShow::RunUntilStaged(engine::HeadlessBackend& backend, AppOptio
     if (show == AppOptions::Show::Nothing)
         return 0.0;
     double ran = 0.0;
+    // The build picture is of a moment of its show, which it runs to whatever the seconds.
+    const double limit = show == AppOptions::Show::Build ? kBuildSeconds : seconds;
     // One frame past the scene load, so every component of the game has started.
-    while (!GameIsUp() && ran + kFrame <= seconds) {
+    while (!GameIsUp() && ran + kFrame <= limit) {
         backend.Step();
         ran += kFrame;
     }
@@ -56,6 +74,8 @@ double ScreenshotShow::RunUntilStaged(engine::HeadlessBackend& backend, AppOptio
         StageOrder();
     else if (show == AppOptions::Show::Carry)
         StageCarry();
+    else if (show == AppOptions::Show::Build)
+        ran += StageBuild(backend);
     else
         StageSupply();
     return ran;
@@ -106,6 +126,36 @@ void ScreenshotShow::StageSupply() {
     engine::Node* pad = stand ? stand->GetNode().Find("Take Pad") : nullptr;
     if (pad && game::CharacterController::Instance())
         StandBeside(*pad);
+}
+
+double ScreenshotShow::StageBuild(engine::HeadlessBackend& backend) {
+    auto* point = dynamic_cast<game::UnlockPoint*>(
+        game::WorldController::Instance()->GetUnlockPoint(kBuiltPlace));
+    auto* built =
+        point ? dynamic_cast<game::UnlockableObject*>(point->UnlockableObject) : nullptr;
+    if (!built)
+        return 0.0;
+    // The opening's own camera work (the first mission's look at its target) is over first, so
+    // that the show's flight is not cut short by it.
+    double ran = 0.0;
+    for (double calm = 0.0; calm < kCalmSeconds && ran + kFrame <= kBuildSeconds; ran += kFrame) {
+        backend.Step();
+        const game::GameCamera* camera = game::GameCamera::Instance();
+        calm = LoadingIsOver() && camera && !camera->IsFocusing() ? calm + kFrame : 0.0;
+    }
+    point->SetActive();
+    if (game::ItemObject* money = game::GameController::Instance()->SpawnItem(
+            point->GetNode().Position(), game::ItemType::kMoney, point->RemainingPrice()))
+        money->Send(*point);
+    const auto popping = [built] {
+        const game::UnlockableObjectVariant* look = built->CurrentVariant();
+        return look && look->GetNode().LocalScale().x >= kPopShown;
+    };
+    while (!popping() && ran + kFrame <= 2.0 * kBuildSeconds) {
+        backend.Step();
+        ran += kFrame;
+    }
+    return ran;
 }
 
 void ScreenshotShow::StandBeside(const engine::Node& pad) {

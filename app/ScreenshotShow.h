@@ -10,6 +10,9 @@
 // - carry: the avatar stands beside the box office's ticket pad, half filled, and popcorn flies
 //   onto its column.
 // - supply: the avatar stands beside the take pad of the first supply stand.
+// - build: once the loading screen has closed and the camera has settled, the first level of "Store 1" is paid at once and
+//   the game runs on into its show until the kiosk is popping up out of its placeholder, its
+//   burst of sparkles flying (however few the seconds asked for: they are the picture's moment).
 #include "app/AppOptions.h"
 
 namespace engine {
@@ -24,6 +27,13 @@ public:
     // Pieces on the avatar's column and the ticket pad's progress in the carry picture.
     static constexpr int kCarriedPieces = 5;
     static constexpr float kTicketProgress = 0.6f;
+    // The place the build picture shows, the game seconds the loading screen and then the show
+    // may each take to reach the picture, and how far the pop has grown then.
+    static constexpr const char* kBuiltPlace = "Store 1";
+    static constexpr double kBuildSeconds = 10.0;
+    // How long the camera follows the avatar undisturbed before the build is paid.
+    static constexpr double kCalmSeconds = 1.0;
+    static constexpr float kPopShown = 1.0f;
 
     // Runs frames until the game scene is up (at most `seconds`), stages `show` and returns
     // the game seconds it ran; runs nothing for Show::Nothing.
@@ -35,6 +45,8 @@ private:
     static void StageOrder();
     static void StageCarry();
     static void StageSupply();
+    // Returns the game seconds it ran.
+    static double StageBuild(engine::HeadlessBackend& backend);
     // The avatar beside `pad`, towards the camera, facing away from it.
     static void StandBeside(const engine::Node& pad);
 };

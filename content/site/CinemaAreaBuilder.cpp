@@ -12,6 +12,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kLineWidth = 0.14f;
+// Between a space's placeholder and the lines round it.
+constexpr float kSpaceMargin = 0.3f;
+constexpr float kBulbSpacing = 1.0f;
+// The ground the screen stands on, backing and posts.
+constexpr float kScreenDepth = 2.4f;
 
 // The screen stands ahead of the row, its picture (a quad, which shows towards -z) facing back
 // at the spaces, in front of a dark backing on two posts.
@@ -33,6 +38,46 @@ engine::SceneObject& BuildScreen(engine::Node& area, const SiteLayout& layout, c
                       {side * (0.5f * size.x - 1.5f), 0.5f * top, 0.7f}, {0.4f, top, 0.4f}, true);
     }
     return screen;
+}
+
+// A row of bulbs along the top and the bottom of the screen's frame, facing the spaces.
+void BuildMarquee(engine::Node& look, const SiteLayout& layout, const SiteKit& kit) {
+    const Vec2 size = layout.ScreenSize;
+    const int bulbs = static_cast<int>(size.x / kBulbSpacing) + 1;
+    for (const float y : {layout.ScreenLift - 0.15f, layout.ScreenLift + size.y + 0.15f}) {
+        for (int i = 0; i < bulbs; ++i) {
+            const float x = -0.5f * size.x + kBulbSpacing * static_cast<float>(i);
+            SiteKit::Part(look, "Bulb", kit.Shape().sphere, kit.Paint().lampGlow, {x, y, 0.0f},
+                          Vec3(0.22f));
+        }
+    }
+}
+
+// A glowing pylon with a star on top at each side of the screen.
+void BuildPylons(engine::Node& look, const SiteLayout& layout, const SiteKit& kit) {
+    const Vec2 size = layout.ScreenSize;
+    const float height = layout.ScreenLift + size.y + 1.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (0.5f * size.x + 1.0f);
+        SiteKit::Part(look, "Pylon", kit.Shape().box, kit.Paint().neon, {x, 0.5f * height, 0.25f},
+                      {0.5f, height, 0.5f}, true);
+        SiteKit::Part(look, "Star", kit.Shape().sphere, kit.Paint().yellow,
+                      {x, height + 0.4f, 0.25f}, Vec3(0.9f));
+    }
+}
+
+// The area's looks: the first level is the screen and the spaces themselves, the second adds a
+// marquee round the screen, the third pylons beside it.
+SitePlaces::BuildLooks BuildLooks(engine::SceneObject& area, const SiteLayout& layout,
+                                  const SiteKit& kit) {
+    const Vec3 screen{0.0f, 0.0f, layout.ScreenDistance};
+    engine::SceneObject& marquee = SiteKit::LevelLook(area.GetNode(), 2, screen);
+    BuildMarquee(marquee.GetNode(), layout, kit);
+    engine::SceneObject& pylons = SiteKit::LevelLook(area.GetNode(), 3, screen);
+    BuildPylons(pylons.GetNode(), layout, kit);
+    const Vec2 footprint{layout.ScreenSize.x + 1.0f, kScreenDepth};
+    return {&kit.Placeholder(area, footprint, {0.0f, layout.ScreenDistance + 0.4f}),
+            {&SiteKit::LevelLook(area.GetNode(), 1, screen), &marquee, &pylons}};
 }
 
 // Lines between the spaces and at both ends; a wheel stop at the front of each space and a
@@ -66,11 +111,12 @@ std::vector<SitePlaces::Space> BuildSpaces(engine::Node& area, int areaNumber,
         engine::SceneObject& space =
             engine::SceneObject::Create(CinemaAreaBuilder::SpaceName(areaNumber, j + 1), &spaces);
         space.GetNode().SetLocalPosition({west + size.x * static_cast<float>(j), 0, 0});
+        SitePlaces::BuildLooks looks{&kit.Placeholder(space, size - Vec2(kSpaceMargin)), {}};
         SiteKit::Part(space.GetNode(), "Wheel Stop", kit.Shape().roundBox, kit.Paint().concrete,
                       {0, 0.08f, 0.5f * size.y - 0.7f}, {1.6f, 0.16f, 0.25f});
         engine::SceneObject& money = engine::SceneObject::Create("Money Grid", &space.GetNode());
         money.GetNode().SetLocalPosition({layout.SpaceMoneyGrid.x, 0, layout.SpaceMoneyGrid.y});
-        places.push_back({&space, &money});
+        places.push_back({&space, &money, looks});
     }
     return places;
 }
@@ -97,6 +143,7 @@ void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit, Site
         area.EntryPoint = &SiteKit::Spot("Entry Point", &node, data.Entry, data.Center.Heading);
         area.UpgradePoint =
             &SiteKit::Spot("Upgrade Point", &node, data.UpgradePoint, data.Center.Heading);
+        area.Looks = BuildLooks(*area.Root, layout, kit);
     }
 }
 

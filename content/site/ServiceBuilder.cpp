@@ -8,6 +8,9 @@ namespace {
 
 using engine::Vec3;
 
+// The ground the tunnel stands on, wall to wall and end to end.
+const engine::Vec2 kTunnelFootprint{6.0f, 6.6f};
+
 // A drive-through tunnel along its z axis: two walls, a roof with a sign and soap bubbles,
 // and two brushes inside.
 void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
@@ -29,12 +32,37 @@ void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
                   {4.6f, 1.0f, 6.0f});
 }
 
+// The second level's decorations: glowing strips along the walls, bulbs along the roof's ends
+// and more bubbles.
+void Decorate(engine::Node& look, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    for (const float side : {-1.0f, 1.0f}) {
+        SiteKit::Part(look, "Neon Strip", shape.box, paint.neon, {side * 2.9f, 2.9f, 0},
+                      {0.06f, 0.16f, 5.6f});
+        constexpr int kBulbs = 6;
+        for (int i = 0; i < kBulbs; ++i) {
+            const float x = -2.5f + 5.0f * static_cast<float>(i) / (kBulbs - 1);
+            SiteKit::Part(look, "Bulb", shape.sphere, paint.lampGlow, {x, 3.45f, side * 3.38f},
+                          Vec3(0.22f));
+        }
+    }
+    const Vec3 bubbles[] = {{-1.1f, 4.5f, 1.4f}, {1.3f, 4.0f, -0.6f}};
+    const float sizes[] = {0.8f, 0.6f};
+    for (int i = 0; i < 2; ++i)
+        SiteKit::Part(look, "Bubble", shape.sphere, paint.teal, bubbles[i], Vec3(sizes[i]));
+}
+
 SitePlaces::CarWash BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
     const SiteLayout::CarWash& data = layout.Wash;
     SitePlaces::CarWash places;
     places.Root = &SiteKit::Spot("Car Wash", nullptr, data.Tunnel);
     engine::Node& wash = places.Root->GetNode();
-    BuildTunnel(wash, kit);
+    engine::SceneObject& tunnel = SiteKit::LevelLook(wash, 1);
+    BuildTunnel(tunnel.GetNode(), kit);
+    engine::SceneObject& decorated = SiteKit::LevelLook(wash, 2);
+    Decorate(decorated.GetNode(), kit);
+    places.Looks = {&kit.Placeholder(*places.Root, kTunnelFootprint), {&tunnel, &decorated}};
     places.WashPoint = &SiteKit::Spot("Wash Point", &wash, data.Tunnel);
     places.SupplyPoint =
         &SiteKit::Spot("Supply Point", &wash, data.SupplyPoint, data.Tunnel.Heading);

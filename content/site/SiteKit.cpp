@@ -120,6 +120,12 @@ SiteKit::Paints MakePaints() {
     return p;
 }
 
+// The outline's strips along the slab's edges, and the sign at its corner.
+constexpr float kOutlineWidth = 0.16f;
+constexpr float kOutlineHeight = 0.1f;
+const Vec3 kSignPost{0.08f, 1.2f, 0.08f};
+const Vec3 kSignBoard{0.9f, 0.55f, 0.08f};
+
 }  // namespace
 
 SiteKit::SiteKit() : shapes_(MakeShapes()), paints_(MakePaints()) {}
@@ -152,6 +158,43 @@ float SiteKit::HeadingOf(Vec2 direction) {
     if (direction == Vec2(0.0f))
         return 0.0f;
     return glm::degrees(std::atan2(direction.x, direction.y));
+}
+
+engine::SceneObject& SiteKit::Placeholder(const engine::SceneObject& place, Vec2 footprint,
+                                          Vec2 center) const {
+    const engine::Node& at = place.GetNode();
+    engine::SceneObject& object = engine::SceneObject::Create(place.Name() + " Placeholder",
+                                                              at.Parent());
+    object.GetNode().SetLocalPosition(at.LocalPosition());
+    object.GetNode().SetLocalRotation(at.LocalRotation());
+    engine::Node& stand = object.GetNode();
+    const Vec3 middle{center.x, 0.0f, center.y};
+    Part(stand, "Slab", shapes_.box, paints_.concrete, middle + Vec3(0, 0.5f * kSlabHeight, 0),
+         {footprint.x, kSlabHeight, footprint.y});
+    const Vec2 half = 0.5f * (footprint - Vec2(kOutlineWidth));
+    for (const float side : {-1.0f, 1.0f}) {
+        Part(stand, "Outline", shapes_.box, paints_.yellow,
+             middle + Vec3(side * half.x, 0.5f * kOutlineHeight, 0),
+             {kOutlineWidth, kOutlineHeight, footprint.y});
+        Part(stand, "Outline", shapes_.box, paints_.yellow,
+             middle + Vec3(0, 0.5f * kOutlineHeight, side * half.y),
+             {footprint.x, kOutlineHeight, kOutlineWidth});
+    }
+    const Vec3 corner = middle + Vec3(-half.x, 0.0f, half.y);
+    Part(stand, "Sign Post", shapes_.box, paints_.metal, corner + Vec3(0, 0.5f * kSignPost.y, 0),
+         kSignPost);
+    Part(stand, "Sign", shapes_.roundBox, paints_.red,
+         corner + Vec3(0, kSignPost.y - 0.5f * kSignBoard.y, 0.5f * kSignPost.z), kSignBoard,
+         true);
+    return object;
+}
+
+engine::SceneObject& SiteKit::LevelLook(engine::Node& place, int level, Vec3 local) {
+    engine::SceneObject& look =
+        engine::SceneObject::Create("Level " + std::to_string(level), &place);
+    look.GetNode().SetLocalPosition(local);
+    look.SetActive(level == 1);
+    return look;
 }
 
 engine::SceneObject& SiteKit::Part(engine::Node& parent, std::string name, const MeshPtr& mesh,

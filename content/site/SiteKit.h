@@ -75,6 +75,8 @@ public:
     static constexpr float kPavedHeight = 0.03f;
     static constexpr float kPaintHeight = 0.06f;
     static constexpr float kShadowHeight = 0.08f;
+    // The top of a placeholder's slab: over the paving, under the paint and any pad on it.
+    static constexpr float kSlabHeight = 0.05f;
 
     SiteKit();
 
@@ -100,6 +102,17 @@ public:
     static engine::SceneObject& Part(engine::Node& parent, std::string name, const MeshPtr& mesh,
                                      const MaterialPtr& material, engine::Vec3 position,
                                      engine::Vec3 size, bool castsShadow = false, float yaw = 0.0f);
+
+    // The stand-in of a place that is not built yet: a low concrete slab of `footprint` marked
+    // out by a yellow outline, with a small sign on a post at one corner. It stands beside
+    // `place` (under the same parent, in its frame, centred at `center` there) and is named
+    // after it ("Store 2 Placeholder").
+    engine::SceneObject& Placeholder(const engine::SceneObject& place, engine::Vec2 footprint,
+                                     engine::Vec2 center = engine::Vec2(0.0f)) const;
+    // The empty object under `place` holding the parts level `level` (from 1) shows, at
+    // `local`: "Level 1", "Level 2" ...; a later level's starts hidden.
+    static engine::SceneObject& LevelLook(engine::Node& place, int level,
+                                          engine::Vec3 local = engine::Vec3(0.0f));
 
 private:
     Shapes shapes_;

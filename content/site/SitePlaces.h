@@ -17,6 +17,14 @@ class SceneObject;
 namespace content {
 
 struct SitePlaces {
+    // How a place the player buys looks before and after: the placeholder that stands in for it
+    // while it is not built (beside the place, not under it, as the place is hidden until then)
+    // and the parts each paid level shows, the first level's first. The looks of later levels
+    // start hidden and add to those before them.
+    struct BuildLooks {
+        engine::SceneObject* Placeholder = nullptr;
+        std::vector<engine::SceneObject*> Levels;
+    };
     struct BoxOffice {
         engine::SceneObject* Root = nullptr;
         engine::SceneObject* SellPoint = nullptr;
@@ -27,6 +35,7 @@ struct SitePlaces {
     struct Space {
         engine::SceneObject* Root = nullptr;
         engine::SceneObject* MoneyGrid = nullptr;
+        BuildLooks Looks;
     };
     struct CinemaArea {
         engine::SceneObject* Root = nullptr;
@@ -36,11 +45,14 @@ struct SitePlaces {
         engine::SceneObject* UpgradePoint = nullptr;
         // From the west end of the row.
         std::vector<Space> Spaces;
+        // The screen is the area's own; its levels decorate it.
+        BuildLooks Looks;
     };
     struct Store {
         engine::SceneObject* Root = nullptr;
         engine::SceneObject* InputPoint = nullptr;
         engine::SceneObject* OutputPoint = nullptr;
+        BuildLooks Looks;
     };
     struct Supply {
         // The item's name as the layout gives it ("corn" ...).
@@ -54,6 +66,7 @@ struct SitePlaces {
         engine::SceneObject* MoneyGrid = nullptr;
         // The places where cars wait, the head first.
         std::vector<engine::SceneObject*> Line;
+        BuildLooks Looks;
     };
 
     engine::SceneObject* Spawner = nullptr;
@@ -74,6 +87,9 @@ struct SitePlaces {
     // The store or the car wash called `name`, as the unlock table names the buildings it
     // sells; null for any other name.
     engine::SceneObject* Building(std::string_view name) const;
+    // The looks of the place whose root is `place` (a store, the car wash, a cinema area or a
+    // space); null for any other object.
+    const BuildLooks* LooksOf(const engine::SceneObject& place) const;
     // The worker place called `name`; null when the layout has none of that name.
     engine::SceneObject* WorkerPlace(std::string_view name) const;
 };

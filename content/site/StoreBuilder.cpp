@@ -10,6 +10,10 @@ namespace {
 
 using engine::Vec3;
 
+// The ground a kiosk stands on, under its roof and clear of the pads before its counter.
+const engine::Vec2 kFootprint{4.6f, 3.3f};
+const engine::Vec2 kFootprintCenter{0.0f, -0.1f};
+
 // The product's sign on the roof: a striped popcorn bucket heaped with puffs, or a soda cup
 // with its lid and straw. Other products get no sign.
 void BuildSign(engine::Node& store, const std::string& product, const SiteKit& kit) {
@@ -42,7 +46,23 @@ const SiteKit::MaterialPtr& RoofPaint(const std::string& product, const SiteKit&
     return kit.Paint().yellow;
 }
 
-// A kiosk whose front (+z) has a glowing serving window over a counter under an awning.
+// The second level's decorations: a marquee of bulbs over the serving window and a glowing
+// band under the roof's edge.
+void Decorate(engine::Node& look, const SiteKit& kit) {
+    const SiteKit::Shapes& shape = kit.Shape();
+    const SiteKit::Paints& paint = kit.Paint();
+    SiteKit::Part(look, "Marquee", shape.roundBox, paint.darkFrame, {0, 3.35f, 1.45f},
+                  {3.6f, 0.7f, 0.16f});
+    constexpr int kBulbs = 8;
+    for (int i = 0; i < kBulbs; ++i) {
+        const float x = -1.5f + 3.0f * static_cast<float>(i) / (kBulbs - 1);
+        SiteKit::Part(look, "Bulb", shape.sphere, paint.lampGlow, {x, 3.35f, 1.56f}, Vec3(0.2f));
+    }
+    SiteKit::Part(look, "Neon Band", shape.box, paint.neon, {0, 2.55f, 0}, {4.5f, 0.1f, 3.5f});
+}
+
+// A kiosk whose front (+z) has a glowing serving window over a counter under an awning; the
+// second level decorates it.
 SitePlaces::Store BuildStore(int number, const SiteLayout::Store& data, const SiteLayout& layout,
                              const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
@@ -50,16 +70,21 @@ SitePlaces::Store BuildStore(int number, const SiteLayout::Store& data, const Si
     SitePlaces::Store places;
     places.Root = &SiteKit::Spot(StoreBuilder::StoreName(number), nullptr, data.Counter);
     engine::Node& store = places.Root->GetNode();
-    SiteKit::Part(store, "Walls", shape.roundBox, paint.wall, {0, 1.3f, 0}, {4.0f, 2.6f, 3.0f},
+    engine::Node& kiosk = SiteKit::LevelLook(store, 1).GetNode();
+    SiteKit::Part(kiosk, "Walls", shape.roundBox, paint.wall, {0, 1.3f, 0}, {4.0f, 2.6f, 3.0f},
                   true);
-    SiteKit::Part(store, "Roof", shape.roundBox, RoofPaint(data.Product, kit), {0, 2.8f, 0},
+    SiteKit::Part(kiosk, "Roof", shape.roundBox, RoofPaint(data.Product, kit), {0, 2.8f, 0},
                   {4.4f, 0.4f, 3.4f});
-    SiteKit::Part(store, "Window", shape.quad, paint.windowGlow, {0, 1.65f, 1.51f},
+    SiteKit::Part(kiosk, "Window", shape.quad, paint.windowGlow, {0, 1.65f, 1.51f},
                   {3.0f, 1.1f, 1.0f}, false, 180.0f);
-    SiteKit::Part(store, "Counter", shape.roundBox, paint.wood, {0, 0.5f, 1.8f},
+    SiteKit::Part(kiosk, "Counter", shape.roundBox, paint.wood, {0, 0.5f, 1.8f},
                   {3.6f, 1.0f, 0.6f});
-    SiteKit::Part(store, "Awning", shape.box, paint.awning, {0, 2.4f, 2.05f}, {4.4f, 0.1f, 1.1f});
-    BuildSign(store, data.Product, kit);
+    SiteKit::Part(kiosk, "Awning", shape.box, paint.awning, {0, 2.4f, 2.05f}, {4.4f, 0.1f, 1.1f});
+    BuildSign(kiosk, data.Product, kit);
+    engine::SceneObject& decorated = SiteKit::LevelLook(store, 2);
+    Decorate(decorated.GetNode(), kit);
+    places.Looks = {&kit.Placeholder(*places.Root, kFootprint, kFootprintCenter),
+                    {&kiosk.Object(), &decorated}};
     const float heading = data.Counter.Heading;
     const engine::Vec3 input = data.Counter.ToWorld(layout.StoreInput);
     const engine::Vec3 output = data.Counter.ToWorld(layout.StoreOutput);

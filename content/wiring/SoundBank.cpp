@@ -26,6 +26,11 @@ const engine::AudioClip& SoundBank::Music() {
     return clip;
 }
 
+const engine::AudioClip& SoundBank::Build() {
+    static const engine::AudioClip clip = engine::ClipSynth::Success();
+    return clip;
+}
+
 const engine::AudioClip& SoundBank::PieceSound(bool money) { return money ? Coin() : Pop(); }
 
 engine::AudioSource& SoundBank::AddMusic() {

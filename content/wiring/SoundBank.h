@@ -13,6 +13,8 @@ public:
     static const engine::AudioClip& Coin();
     static const engine::AudioClip& Pop();
     static const engine::AudioClip& Music();
+    // A rising chime as something built pops up.
+    static const engine::AudioClip& Build();
     // The send sound of a piece of this kind: a coin for money, a pop for goods.
     static const engine::AudioClip& PieceSound(bool money);
     // A "Music" object with the music loop, not yet playing: the settings start it.

@@ -74,10 +74,11 @@ void MarkPaid(const std::string& key) {
 
 // A place a new game starts with: its point's one level is free and paid (MarkPaid). Its
 // point's key is the place's name.
-void BuildStartingPlace(engine::Node& world, SceneObject& place) {
-    const std::string& key = place.Name();
-    game::UnlockPoint& point = AddPoint(world, key, place.GetNode().Position(), {kFreeLevel}, true);
-    MakeUnlockable(place, point);
+void BuildStartingPlace(engine::Node& world, const SitePlaces::Space& place) {
+    const std::string& key = place.Root->Name();
+    game::UnlockPoint& point =
+        AddPoint(world, key, place.Root->GetNode().Position(), {kFreeLevel}, true);
+    MakeUnlockable(*place.Root, point, &place.Looks);
     MarkPaid(key);
 }
 
@@ -100,10 +101,11 @@ void RegisterFilmIcons(size_t types) {
     }
 }
 
-// One screen of the cinema: a variant offering film types at these ticket prices.
-void AddScreen(game::UnlockableObject& cinema, const std::vector<std::int32_t>& tickets) {
-    SceneObject& object = SceneObject::Create("Level " + std::to_string(cinema.Variants.size() + 1),
-                                              &cinema.GetNode());
+// One screen of the cinema: a variant offering film types at these ticket prices, in the look
+// of its level.
+void AddScreen(game::UnlockableObject& cinema, const SitePlaces::BuildLooks& looks,
+               const std::vector<std::int32_t>& tickets) {
+    SceneObject& object = Kit::VariantObject(cinema.Object(), cinema.Variants.size(), &looks);
     auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
     for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
     cinema.Variants.push_back(&screen);
@@ -130,9 +132,11 @@ void BuildCinemaArea(engine::Node& world, const Balance& balance,
     auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
     cinema.FocusPoint = &place.GetNode();
     RegisterFilmIcons(types);
-    AddScreen(cinema, {RoadBalance::Current().TicketPrice});
+    AddScreen(cinema, area.Looks, {RoadBalance::Current().TicketPrice});
     for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades)
-        AddScreen(cinema, upgrade.Tickets);
+        AddScreen(cinema, area.Looks, upgrade.Tickets);
+    Kit::UseLooks(cinema, area.Looks);
+    Kit::AddBuildEffect(cinema);
     point.UnlockableObject = &cinema;
     MarkPaid(point.Key);
 }
@@ -142,11 +146,12 @@ void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::
         // Space 1 is built in a new game; the table starts at space 2.
         if (i + 1 >= area.Spaces.size())
             break;
-        SceneObject& space = *area.Spaces[i + 1].Root;
+        const SitePlaces::Space& space = area.Spaces[i + 1];
         // The mission chain switches each space's point on.
-        game::UnlockPoint& point = AddPoint(world, space.Name(), space.GetNode().Position(),
-                                            {balance.SpaceLevels[i]}, false);
-        MakeUnlockable(space, point);
+        game::UnlockPoint& point =
+            AddPoint(world, space.Root->Name(), space.Root->GetNode().Position(),
+                     {balance.SpaceLevels[i]}, false);
+        MakeUnlockable(*space.Root, point, &space.Looks);
     }
 }
 
@@ -160,10 +165,24 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
         // The mission chain switches the point on, level by level.
         game::UnlockPoint& point =
             AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, false);
-        MakeUnlockable(*place, point);
+        MakeUnlockable(*place, point, places.LooksOf(*place));
         place->AddComponent<engine::NavObstacle>(
             engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));
     }
+}
+
+// The stores and cinema areas the unlock table sells nothing for yet stand unbuilt: hidden, with
+// only their placeholders on the ground.
+void HideUnsold(const Balance& balance, const SitePlaces& places) {
+    for (const SitePlaces::Store& store : places.Stores) {
+        const bool sold = std::ranges::any_of(balance.Buildings, [&](const Balance::Building& b) {
+            return b.Place == store.Root->Name();
+        });
+        if (!sold)
+            store.Root->SetActive(false);
+    }
+    for (auto i = static_cast<size_t>(UnlockBuilder::kCinemaArea); i < places.CinemaAreas.size(); ++i)
+        places.CinemaAreas[i].Root->SetActive(false);
 }
 
 // A pad that buys the next level of `value`, with the value and price on a board beside it.
@@ -235,10 +254,11 @@ void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
         const SitePlaces::CinemaArea& area = places.CinemaAreas[kCinemaArea - 1];
         BuildCinemaArea(world->GetNode(), balance, area);
         if (!area.Spaces.empty())
-            BuildStartingPlace(world->GetNode(), *area.Spaces.front().Root);
+            BuildStartingPlace(world->GetNode(), area.Spaces.front());
         BuildSpaces(world->GetNode(), balance, area);
     }
     BuildBuildings(world->GetNode(), balance, places);
+    HideUnsold(balance, places);
     BuildUpgrades(places.UpgradeBoard);
     BuildRequiredLevelPopup();
 }

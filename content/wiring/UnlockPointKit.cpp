@@ -1,6 +1,9 @@
 #include "content/wiring/UnlockPointKit.h"
 
 #include "content/wiring/PadKit.h"
+#include "content/wiring/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -23,6 +26,12 @@ const engine::Vec4 kUnlockColor{1.0f, 0.85f, 0.25f, 1.0f};
 const engine::Vec4 kBarColor{0.3f, 0.95f, 0.4f, 1.0f};
 const engine::Vec4 kBarBackColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr float kBarHeight = 16.0f;
+// The build burst: gold sparkles thrown up and out from over the roof, falling back as they
+// fade to pink.
+constexpr float kBurstHeight = 3.4f;
+constexpr int kBurstParticles = 48;
+const engine::Vec4 kBurstColor{1.0f, 0.95f, 0.55f, 1.0f};
+const engine::Vec4 kBurstEndColor{1.0f, 0.45f, 0.7f, 0.0f};
 
 void BuildBar(SceneObject& board, game::UnlockPoint& point) {
     SceneObject& back = SceneObject::Create("Bar Back", &board.GetNode());
@@ -40,7 +49,39 @@ void BuildBar(SceneObject& board, game::UnlockPoint& point) {
     point.ProggressBar->SetFillAmount(0.0f);
 }
 
+engine::ParticleEffect& AddBurst(SceneObject& object) {
+    auto& burst = object.AddComponent<engine::ParticleEffect>();
+    burst.SetMaxParticles(kBurstParticles);
+    burst.SetBurst(kBurstParticles);
+    burst.SetLifetime(1.1f);
+    burst.SetSpeed(8.0f);
+    burst.SetSpeedVariation(0.6f);
+    burst.SetSpread(70.0f);
+    burst.SetGravity(12.0f);
+    burst.SetStartRadius(2.4f);
+    burst.SetSize(0.5f);
+    burst.SetEndSize(0.2f);
+    burst.SetColor(kBurstColor);
+    burst.SetEndColor(kBurstEndColor);
+    return burst;
+}
+
 }  // namespace
+
+void UnlockPointKit::AddBuildEffect(game::UnlockableObject& unlockable) {
+    SceneObject& object = SceneObject::Create(kBuildEffectName, &unlockable.GetNode());
+    const Vec3 look = unlockable.Variants.empty() || !unlockable.Variants.front()
+                          ? Vec3(0.0f)
+                          : unlockable.Variants.front()->GetNode().LocalPosition();
+    object.GetNode().SetLocalPosition(look + Vec3(0.0f, kBurstHeight, 0.0f));
+    engine::ParticleEffect& burst = AddBurst(object);
+    auto& chime = object.AddComponent<engine::AudioSource>();
+    chime.Clip = &SoundBank::Build();
+    unlockable.OnUnlockEvent.Add([&burst, &chime] {
+        burst.Play();
+        chime.Play();
+    });
+}
 
 void UnlockPointKit::BuildPointParts(game::UnlockPoint& point) {
     SceneObject& object = point.Object();
@@ -76,16 +117,34 @@ game::UnlockPoint& UnlockPointKit::AddPoint(engine::Node& world, const std::stri
 }
 
 game::UnlockableObject& UnlockPointKit::MakeUnlockable(SceneObject& place,
-                                                       game::UnlockPoint& point) {
+                                                       game::UnlockPoint& point,
+                                                       const SitePlaces::BuildLooks* looks) {
     auto& unlockable = place.AddComponent<game::UnlockableObject>();
     unlockable.FocusPoint = &place.GetNode();
     for (size_t i = 0; i < point.Levels.size(); ++i) {
-        SceneObject& variant =
-            SceneObject::Create("Level " + std::to_string(i + 1), &place.GetNode());
-        unlockable.Variants.push_back(&variant.AddComponent<game::UnlockableObjectVariant>());
+        unlockable.Variants.push_back(
+            &VariantObject(place, i, looks).AddComponent<game::UnlockableObjectVariant>());
     }
+    if (looks)
+        UseLooks(unlockable, *looks);
+    AddBuildEffect(unlockable);
     point.UnlockableObject = &unlockable;
     return unlockable;
+}
+
+void UnlockPointKit::UseLooks(game::UnlockableObject& unlockable,
+                              const SitePlaces::BuildLooks& looks) {
+    if (looks.Placeholder)
+        unlockable.PassiveObjects.push_back(looks.Placeholder);
+    unlockable.StackVariants = !looks.Levels.empty();
+    unlockable.Body = looks.Levels.empty() ? nullptr : looks.Levels.front();
+}
+
+SceneObject& UnlockPointKit::VariantObject(SceneObject& place, size_t level,
+                                           const SitePlaces::BuildLooks* looks) {
+    if (looks && level < looks->Levels.size())
+        return *looks->Levels[level];
+    return SceneObject::Create("Level " + std::to_string(level + 1), &place.GetNode());
 }
 
 }  // namespace content

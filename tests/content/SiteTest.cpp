@@ -169,10 +169,13 @@ TEST_F(SiteTest, TheNamesOtherPartsOfTheGameLookUpAreThere) {
     for (const char* name : names) {
         const engine::Node* place = FindPlace(name);
         ASSERT_NE(place, nullptr) << name;
-        // A building not yet paid for is hidden by its unlockable object until it is built.
+        // A building not yet paid for is hidden by its unlockable object until it is built; one
+        // not for sale yet stands hidden, its placeholder on the ground in its stead.
         bool awaitsUnlock = false;
-        for (const engine::Node* node = place; node; node = node->Parent())
-            awaitsUnlock = awaitsUnlock || node->Object().GetComponent<game::UnlockableObject>();
+        for (const engine::Node* node = place; node; node = node->Parent()) {
+            awaitsUnlock = awaitsUnlock || node->Object().GetComponent<game::UnlockableObject>() ||
+                           engine::SceneObject::Find(node->Object().Name() + " Placeholder");
+        }
         EXPECT_TRUE(awaitsUnlock || place->Object().ActiveInHierarchy()) << name;
     }
     EXPECT_EQ(engine::SceneObject::Find("Exit Point"), &FindPlace("Exit Point")->Object())
