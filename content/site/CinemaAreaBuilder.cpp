@@ -111,7 +111,9 @@ std::vector<SitePlaces::Space> BuildSpaces(engine::Node& area, int areaNumber,
         engine::SceneObject& space =
             engine::SceneObject::Create(CinemaAreaBuilder::SpaceName(areaNumber, j + 1), &spaces);
         space.GetNode().SetLocalPosition({west + size.x * static_cast<float>(j), 0, 0});
-        SitePlaces::BuildLooks looks{&kit.Placeholder(space, size - Vec2(kSpaceMargin)), {}};
+        SitePlaces::BuildLooks looks{
+            &kit.Placeholder(space, size - Vec2(kSpaceMargin), Vec2(0.0f), SiteKit::kSlabHeight),
+            {}};
         SiteKit::Part(space.GetNode(), "Wheel Stop", kit.Shape().roundBox, kit.Paint().concrete,
                       {0, 0.08f, 0.5f * size.y - 0.7f}, {1.6f, 0.16f, 0.25f});
         engine::SceneObject& money = engine::SceneObject::Create("Money Grid", &space.GetNode());

@@ -122,9 +122,10 @@ SiteKit::Paints MakePaints() {
 
 // The outline's strips along the slab's edges, and the sign at its corner.
 constexpr float kOutlineWidth = 0.16f;
-constexpr float kOutlineHeight = 0.1f;
-const Vec3 kSignPost{0.08f, 1.2f, 0.08f};
-const Vec3 kSignBoard{0.9f, 0.55f, 0.08f};
+// The outline stands this high over the slab.
+constexpr float kOutlineHeight = 0.04f;
+const Vec3 kSignPost{0.1f, 1.6f, 0.1f};
+const Vec3 kSignBoard{1.3f, 0.8f, 0.1f};
 
 }  // namespace
 
@@ -161,7 +162,7 @@ float SiteKit::HeadingOf(Vec2 direction) {
 }
 
 engine::SceneObject& SiteKit::Placeholder(const engine::SceneObject& place, Vec2 footprint,
-                                          Vec2 center) const {
+                                          Vec2 center, float height) const {
     const engine::Node& at = place.GetNode();
     engine::SceneObject& object = engine::SceneObject::Create(place.Name() + " Placeholder",
                                                               at.Parent());
@@ -169,16 +170,15 @@ engine::SceneObject& SiteKit::Placeholder(const engine::SceneObject& place, Vec2
     object.GetNode().SetLocalRotation(at.LocalRotation());
     engine::Node& stand = object.GetNode();
     const Vec3 middle{center.x, 0.0f, center.y};
-    Part(stand, "Slab", shapes_.box, paints_.concrete, middle + Vec3(0, 0.5f * kSlabHeight, 0),
-         {footprint.x, kSlabHeight, footprint.y});
+    Part(stand, "Slab", shapes_.box, paints_.concrete, middle + Vec3(0, 0.5f * height, 0),
+         {footprint.x, height, footprint.y});
     const Vec2 half = 0.5f * (footprint - Vec2(kOutlineWidth));
+    const float outline = height + kOutlineHeight;
     for (const float side : {-1.0f, 1.0f}) {
         Part(stand, "Outline", shapes_.box, paints_.yellow,
-             middle + Vec3(side * half.x, 0.5f * kOutlineHeight, 0),
-             {kOutlineWidth, kOutlineHeight, footprint.y});
+             middle + Vec3(side * half.x, 0.5f * outline, 0), {kOutlineWidth, outline, footprint.y});
         Part(stand, "Outline", shapes_.box, paints_.yellow,
-             middle + Vec3(0, 0.5f * kOutlineHeight, side * half.y),
-             {footprint.x, kOutlineHeight, kOutlineWidth});
+             middle + Vec3(0, 0.5f * outline, side * half.y), {footprint.x, outline, kOutlineWidth});
     }
     const Vec3 corner = middle + Vec3(-half.x, 0.0f, half.y);
     Part(stand, "Sign Post", shapes_.box, paints_.metal, corner + Vec3(0, 0.5f * kSignPost.y, 0),

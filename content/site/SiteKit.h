@@ -75,8 +75,10 @@ public:
     static constexpr float kPavedHeight = 0.03f;
     static constexpr float kPaintHeight = 0.06f;
     static constexpr float kShadowHeight = 0.08f;
-    // The top of a placeholder's slab: over the paving, under the paint and any pad on it.
+    // The top of a placeholder's slab: over the paving, under the paint and any pad on it; a
+    // building's foundation, which no pad lies on, over the paint of the lot and the road.
     static constexpr float kSlabHeight = 0.05f;
+    static constexpr float kFoundationHeight = 0.07f;
 
     SiteKit();
 
@@ -103,12 +105,13 @@ public:
                                      const MaterialPtr& material, engine::Vec3 position,
                                      engine::Vec3 size, bool castsShadow = false, float yaw = 0.0f);
 
-    // The stand-in of a place that is not built yet: a low concrete slab of `footprint` marked
-    // out by a yellow outline, with a small sign on a post at one corner. It stands beside
-    // `place` (under the same parent, in its frame, centred at `center` there) and is named
-    // after it ("Store 2 Placeholder").
+    // The stand-in of a place that is not built yet: a low concrete slab of `footprint`, its top
+    // at `height`, marked out by a yellow outline, with a small sign on a post at one corner. It
+    // stands beside `place` (under the same parent, in its frame, centred at `center` there) and
+    // is named after it ("Store 2 Placeholder").
     engine::SceneObject& Placeholder(const engine::SceneObject& place, engine::Vec2 footprint,
-                                     engine::Vec2 center = engine::Vec2(0.0f)) const;
+                                     engine::Vec2 center = engine::Vec2(0.0f),
+                                     float height = kFoundationHeight) const;
     // The empty object under `place` holding the parts level `level` (from 1) shows, at
     // `local`: "Level 1", "Level 2" ...; a later level's starts hidden.
     static engine::SceneObject& LevelLook(engine::Node& place, int level,
