@@ -3,7 +3,9 @@
 // product on the roof, and the crates, barrels or shelf each supply is picked from.
 //
 // Named places: "Store i" with "Input Point" (where its supply is handed in) and "Output Point"
-// (where its product comes out); "Supply <Item>" for each supply ("Supply Corn" ...).
+// (where its product comes out), its kiosk as "Level 1" and the second level's marquee and neon
+// as "Level 2", and "Store i Placeholder" beside it; "Supply <Item>" for each supply
+// ("Supply Corn" ...).
 #include <string>
 
 #include "content/site/SiteKit.h"

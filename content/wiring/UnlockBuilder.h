@@ -11,7 +11,11 @@
 //   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, and one
 //   per building ("Store 1", "Car Wash"), its pad where the table puts it; all off at start:
 //   the mission chain switches each on for its next level (MissionBuilder).
-//   Each builds the unlockable object made on its place, which hides the place until paid.
+//   Each builds the unlockable object made on its place, which hides the place until paid and
+//   shows its placeholder meanwhile; the place's looks per level stack up, each popping in with
+//   the build's burst and chime.
+// - the stores and cinema areas the table sells nothing for yet: hidden, only their
+//   placeholders on the ground.
 // - the two upgrade pads at the "Upgrade Board" (speed left, capacity right), each buying the
 //   next level of its value when the avatar steps on it, with its value and price shown above.
 // - the required-level sign ("Required Level Popup"), shown over a point that needs a higher
