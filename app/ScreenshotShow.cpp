@@ -131,8 +131,7 @@ void ScreenshotShow::StageSupply() {
 double ScreenshotShow::StageBuild(engine::HeadlessBackend& backend) {
     auto* point = dynamic_cast<game::UnlockPoint*>(
         game::WorldController::Instance()->GetUnlockPoint(kBuiltPlace));
-    auto* built =
-        point ? dynamic_cast<game::UnlockableObject*>(point->UnlockableObject) : nullptr;
+    auto* built = point ? dynamic_cast<game::UnlockableObject*>(point->UnlockableObject) : nullptr;
     if (!built)
         return 0.0;
     // The opening's own camera work (the first mission's look at its target) is over first, so

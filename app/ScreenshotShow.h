@@ -10,9 +10,10 @@
 // - carry: the avatar stands beside the box office's ticket pad, half filled, and popcorn flies
 //   onto its column.
 // - supply: the avatar stands beside the take pad of the first supply stand.
-// - build: once the loading screen has closed and the camera has settled, the first level of "Store 1" is paid at once and
-//   the game runs on into its show until the kiosk is popping up out of its placeholder, its
-//   burst of sparkles flying (however few the seconds asked for: they are the picture's moment).
+// - build: once the loading screen has closed and the camera has settled, the first level of
+//   "Store 1" is paid at once and the game runs on into its show until the kiosk is popping up
+//   out of its placeholder, its burst of sparkles flying (however few the seconds asked for:
+//   they are the picture's moment).
 #include "app/AppOptions.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 //
 // Named places: "Car Wash" with "Wash Point", "Supply Point", "Money Grid" and
 // "Line/Place 1" (the head) ..., its tunnel as "Level 1" and the second level's lights as
-// "Level 2", and "Car Wash Placeholder" beside it; "Workers" with a place per worker ("Workers/Cleaner" ...);
-// "Bin"; "Upgrade Board"; "Player Start"; "Start Money".
+// "Level 2", and "Car Wash Placeholder" beside it; "Workers" with a place per worker
+// ("Workers/Cleaner" ...); "Bin"; "Upgrade Board"; "Player Start"; "Start Money".
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"

@@ -164,8 +164,8 @@ float SiteKit::HeadingOf(Vec2 direction) {
 engine::SceneObject& SiteKit::Placeholder(const engine::SceneObject& place, Vec2 footprint,
                                           Vec2 center, float height) const {
     const engine::Node& at = place.GetNode();
-    engine::SceneObject& object = engine::SceneObject::Create(place.Name() + " Placeholder",
-                                                              at.Parent());
+    engine::SceneObject& object =
+        engine::SceneObject::Create(place.Name() + " Placeholder", at.Parent());
     object.GetNode().SetLocalPosition(at.LocalPosition());
     object.GetNode().SetLocalRotation(at.LocalRotation());
     engine::Node& stand = object.GetNode();
@@ -176,16 +176,17 @@ engine::SceneObject& SiteKit::Placeholder(const engine::SceneObject& place, Vec2
     const float outline = height + kOutlineHeight;
     for (const float side : {-1.0f, 1.0f}) {
         Part(stand, "Outline", shapes_.box, paints_.yellow,
-             middle + Vec3(side * half.x, 0.5f * outline, 0), {kOutlineWidth, outline, footprint.y});
+             middle + Vec3(side * half.x, 0.5f * outline, 0),
+             {kOutlineWidth, outline, footprint.y});
         Part(stand, "Outline", shapes_.box, paints_.yellow,
-             middle + Vec3(0, 0.5f * outline, side * half.y), {footprint.x, outline, kOutlineWidth});
+             middle + Vec3(0, 0.5f * outline, side * half.y),
+             {footprint.x, outline, kOutlineWidth});
     }
     const Vec3 corner = middle + Vec3(-half.x, 0.0f, half.y);
     Part(stand, "Sign Post", shapes_.box, paints_.metal, corner + Vec3(0, 0.5f * kSignPost.y, 0),
          kSignPost);
     Part(stand, "Sign", shapes_.roundBox, paints_.red,
-         corner + Vec3(0, kSignPost.y - 0.5f * kSignBoard.y, 0.5f * kSignPost.z), kSignBoard,
-         true);
+         corner + Vec3(0, kSignPost.y - 0.5f * kSignBoard.y, 0.5f * kSignPost.z), kSignBoard, true);
     return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -175,14 +176,15 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
 // only their placeholders on the ground.
 void HideUnsold(const Balance& balance, const SitePlaces& places) {
     for (const SitePlaces::Store& store : places.Stores) {
-        const bool sold = std::ranges::any_of(balance.Buildings, [&](const Balance::Building& b) {
-            return b.Place == store.Root->Name();
+        const bool sold = std::ranges::any_of(balance.Buildings, [&](const auto& building) {
+            return building.Place == store.Root->Name();
         });
         if (!sold)
             store.Root->SetActive(false);
     }
-    for (auto i = static_cast<size_t>(UnlockBuilder::kCinemaArea); i < places.CinemaAreas.size(); ++i)
-        places.CinemaAreas[i].Root->SetActive(false);
+    for (const SitePlaces::CinemaArea& area :
+         places.CinemaAreas | std::views::drop(UnlockBuilder::kCinemaArea))
+        area.Root->SetActive(false);
 }
 
 // A pad that buys the next level of `value`, with the value and price on a board beside it.

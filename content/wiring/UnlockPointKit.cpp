@@ -116,8 +116,7 @@ game::UnlockPoint& UnlockPointKit::AddPoint(engine::Node& world, const std::stri
     return point;
 }
 
-game::UnlockableObject& UnlockPointKit::MakeUnlockable(SceneObject& place,
-                                                       game::UnlockPoint& point,
+game::UnlockableObject& UnlockPointKit::MakeUnlockable(SceneObject& place, game::UnlockPoint& point,
                                                        const SitePlaces::BuildLooks* looks) {
     auto& unlockable = place.AddComponent<game::UnlockableObject>();
     unlockable.FocusPoint = &place.GetNode();

@@ -109,9 +109,9 @@ TEST_F(BuildShowTest, EveryPlaceNotBuiltShowsOnlyItsPlaceholder) {
         bool built;
     };
     const Case cases[] = {
-        {"Cinema Area 1", true},  {"Space 1.1", true},      {"Space 1.2", false},
-        {"Space 1.6", false},     {"Store 1", false},       {"Car Wash", false},
-        {"Store 2", false},       {"Store 3", false},       {"Cinema Area 2", false},
+        {"Cinema Area 1", true},  {"Space 1.1", true}, {"Space 1.2", false},
+        {"Space 1.6", false},     {"Store 1", false},  {"Car Wash", false},
+        {"Store 2", false},       {"Store 3", false},  {"Cinema Area 2", false},
         {"Cinema Area 3", false},
     };
     for (const Case& c : cases) {

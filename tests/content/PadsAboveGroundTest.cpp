@@ -111,12 +111,13 @@ TEST(PadsAboveGroundTest, EveryPadAndBoardLiesAboveTheSurfaceUnderIt) {
     for (const Flat& thing : things) {
         for (const engine::MeshRenderer* part : ground) {
             const engine::Bounds surface = part->WorldBounds();
-            if (Overlaps(thing.bounds, surface) && surface.max.y > thing.bounds.min.y + kSameHeight &&
+            if (Overlaps(thing.bounds, surface) &&
+                surface.max.y > thing.bounds.min.y + kSameHeight &&
                 !IsUnder(part->GetNode(), *thing.owner))
                 ADD_FAILURE() << Path(*thing.owner) << " (lowest " << thing.bounds.min.y << " at "
                               << thing.bounds.Center().x << ", " << thing.bounds.Center().z
-                              << ") is under " << part->Object().Name() << " (top "
-                              << surface.max.y << ")";
+                              << ") is under " << part->Object().Name() << " (top " << surface.max.y
+                              << ")";
         }
     }
 }
