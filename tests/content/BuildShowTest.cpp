@@ -56,26 +56,24 @@ protected:
     }
     // The object called `name` anywhere in the scene, shown or not.
     static engine::SceneObject* Anywhere(const std::string& name) {
-        for (engine::Node* root : engine::SceneManager::ActiveScene()->Roots()) {
-            if (root->Object().Name() == name)
-                return &root->Object();
-            if (engine::Node* found = Find(*root, name))
+        for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots()) {
+            if (const engine::Node* found = Find(*root, name))
                 return &found->Object();
+        }
+        return nullptr;
+    }
+    static const engine::Node* Find(const engine::Node& node, const std::string& name) {
+        if (node.Object().Name() == name)
+            return &node;
+        for (const engine::Node* child : node.Children()) {
+            if (const engine::Node* found = Find(*child, name))
+                return found;
         }
         return nullptr;
     }
     // The placeholder standing in for the place `name`.
     static engine::SceneObject* Placeholder(const std::string& name) {
         return Anywhere(name + " Placeholder");
-    }
-    static engine::Node* Find(const engine::Node& node, const std::string& name) {
-        for (engine::Node* child : node.Children()) {
-            if (child->Object().Name() == name)
-                return child;
-            if (engine::Node* found = Find(*child, name))
-                return found;
-        }
-        return nullptr;
     }
     static int Parts(const engine::SceneObject& object, bool includeHidden = false) {
         std::vector<engine::MeshRenderer*> parts;
@@ -124,6 +122,10 @@ TEST_F(BuildShowTest, EveryPlaceNotBuiltShowsOnlyItsPlaceholder) {
         EXPECT_EQ(object->ActiveInHierarchy(), c.built) << c.place;
         EXPECT_FALSE(placeholder->GetNode().IsChildOf(object->GetNode()))
             << c.place << ": the placeholder stands beside the place, which is hidden unbuilt";
+        if (game::WorldController::Instance()->GetUnlockPoint(c.place)) {
+            EXPECT_EQ(Built(c.place).PassiveObjects, std::vector<engine::SceneObject*>{placeholder})
+                << c.place << ": the show swaps the placeholder out";
+        }
     }
 }
 
