@@ -23,7 +23,9 @@
 // with the game's camera distance and with the whole site in view. The game's frames include
 // the game's own HUD.
 // Counters: draw calls, mesh batches and instances per frame, and heap allocations per
-// steady frame (must be 0). `bench_render --png=FILE [--whole-site]` writes a 540x960 picture
+// steady frame (must be 0; on the game's busy site a mesh first drawn during the counted frames,
+// a kind of goods coming into view for the first time, costs its upload's one allocation, which
+// shows as a hundredth). `bench_render --png=FILE [--whole-site]` writes a 540x960 picture
 // of the synthetic site with a small HUD instead, to look at the look.
 #include <benchmark/benchmark.h>
 
