@@ -1,6 +1,17 @@
-// The renderer's own CPU cost per frame on a synthetic drive-in site of 1,500 mesh renderers
-// in some 30 materials, seen by the game's camera (tilt 45, heading 45, 55 degrees,
-// 24 units away), drawn off-screen:
+// The renderer's own CPU cost per frame, drawn off-screen, on two kinds of site:
+//
+// The real scene "Game", loaded from the start-up scene as the app loads it and seen by the
+// game's own camera following the avatar, as a new game shows it (kNewGame) and with the whole
+// site built and worked, the lines full and the spaces occupied (kFullSite, testkit's
+// WorkedSite). The game runs one frame between two rendered frames, outside the measured time
+// and outside the allocation count, so cars, figures and effects move as they do in play:
+//
+//   BM_GameFrameTiny  a whole frame into a 1x1 viewport (prepare + GL submission)
+//   BM_GameFrameFull  a whole 540x960 frame with glFinish, for scale
+//
+// A synthetic drive-in site of 1,500 mesh renderers in some 30 materials, seen by the game's
+// camera (tilt 45, heading 45, 55 degrees, 24 units away), which tracks the renderer alone
+// whatever the game's scenes hold:
 //
 //   BM_PrepareQueue   culling, sorting and batching alone (no GL)
 //   BM_FrameTiny      a whole frame into a 1x1 viewport, so the rasterizer has almost no
@@ -8,11 +19,14 @@
 //                     work, which a GPU would take off the CPU)
 //   BM_FrameFull      a whole 540x960 frame with glFinish, for scale
 //
-// The frames include a small HUD (panels, a fill bar, two rich-text labels).
+// The synthetic frames include a small HUD (panels, a fill bar, two rich-text labels); each runs
+// with the game's camera distance and with the whole site in view. The game's frames include
+// the game's own HUD.
 // Counters: draw calls, mesh batches and instances per frame, and heap allocations per
-// steady frame (must be 0). Each runs with the game's camera distance and with the whole site
-// in view. `bench_render --png=FILE [--whole-site]` writes a 540x960 picture of the synthetic
-// site with a small HUD instead, to look at the look.
+// steady frame (must be 0; on the game's busy site a mesh first drawn during the counted frames,
+// a kind of goods coming into view for the first time, costs its upload's one allocation, which
+// shows as a hundredth). `bench_render --png=FILE [--whole-site]` writes a 540x960 picture
+// of the synthetic site with a small HUD instead, to look at the look.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SceneCatalog.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
@@ -34,6 +49,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -42,6 +58,8 @@
 #include "engine/ui/Text.h"
 #include "testkit/AllocationCounter.h"
 #include "testkit/TestWorld.h"
+#include "testkit/game/ScopedServices.h"
+#include "testkit/game/WorkedSite.h"
 
 namespace {
 
@@ -319,12 +337,23 @@ struct Fixture {
 constexpr int kAllocationFrames = 100;
 
 // Heap allocations per call of `frame`, counted over frames run outside the timed loop (so the
-// benchmark library's own allocations stay out of the count).
+// benchmark library's own allocations stay out of the count); `between` runs before each frame,
+// uncounted.
+template <typename Frame, typename Between>
+double AllocationsPerFrame(Frame&& frame, Between&& between) {
+    long allocations = 0;
+    for (int i = 0; i < kAllocationFrames; ++i) {
+        between();
+        engine::testing::AllocationCounter::Start();
+        frame();
+        allocations += engine::testing::AllocationCounter::Stop();
+    }
+    return static_cast<double>(allocations) / kAllocationFrames;
+}
+
 template <typename Frame>
 double AllocationsPerFrame(Frame&& frame) {
-    engine::testing::AllocationCounter::Start();
-    for (int i = 0; i < kAllocationFrames; ++i) frame();
-    return static_cast<double>(engine::testing::AllocationCounter::Stop()) / kAllocationFrames;
+    return AllocationsPerFrame(frame, [] {});
 }
 
 void ReportFrame(benchmark::State& state, const Renderer& renderer, double allocationsPerFrame,
@@ -396,6 +425,98 @@ void BM_FrameFull(benchmark::State& state) {
     ReportFrame(state, fixture.renderer, allocated, fixture.site->RendererCount());
 }
 BENCHMARK(BM_FrameFull)->Arg(kGameDistance)->Arg(kWholeSiteDistance)->Unit(benchmark::kMillisecond);
+
+// The sites of the real scene "Game" the game benchmarks draw.
+enum GameSite : int { kNewGame = 0, kFullSite = 1 };
+
+// Game time a new game runs before it is measured: the start-up scene's wait and the load of
+// "Game", then the opening settled.
+constexpr double kNewGameSettle = 5.0;
+// Frames a full site runs before it is measured, so cars fill the lines and the spaces.
+constexpr int kFullSiteSettleFrames = 60 * 90;
+
+// The services, the world, the context and the renderer of one game benchmark run, the context
+// before the renderer so that the renderer goes first.
+struct GameFixture {
+    game::testing::ScopedServices services;
+    testing::TestWorld world{false};
+    std::unique_ptr<OffscreenContext> context = OffscreenContext::Create(kScreen);
+    Renderer renderer;
+    std::unique_ptr<game::testing::WorkedSite> worked;
+
+    bool Ready(benchmark::State& state) {
+        if (!context || !renderer.Initialize()) {
+            state.SkipWithError("no surfaceless EGL with GLES 3 on this machine");
+            return false;
+        }
+        Screen::SetSize(kScreen.width, kScreen.height);
+        if (state.range(0) == kFullSite) {
+            worked = std::make_unique<game::testing::WorkedSite>(world);
+            for (int i = 0; i < kFullSiteSettleFrames; ++i) worked->Frame();
+        } else {
+            content::SceneCatalog::RegisterAll();
+            SceneManager::LoadScene(0);
+            world.Run(kNewGameSettle);
+        }
+        return true;
+    }
+    // One frame of the game.
+    void Step() {
+        if (worked)
+            worked->Frame();
+        else
+            world.Step();
+    }
+    // The frames rendered while the game runs, so meshes, textures and shader variants are
+    // settled as in the synthetic fixture.
+    void WarmUp(PixelSize size) {
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            renderer.Render(size);
+        }
+        glFinish();
+    }
+    int RendererCount() const {
+        return static_cast<int>(RenderRegistry::Instance().MeshRendererCount());
+    }
+    ~GameFixture() { Screen::Reset(); }
+};
+
+void BM_GameFrameTiny(benchmark::State& state) {
+    GameFixture fixture;
+    if (!fixture.Ready(state))
+        return;
+    fixture.WarmUp({1, 1});
+    const double allocated = AllocationsPerFrame([&] { fixture.renderer.Render({1, 1}); },
+                                                 [&] { fixture.Step(); });
+    for (auto _ : state) {
+        fixture.renderer.Render({1, 1});
+        state.PauseTiming();
+        glFinish();  // the driver's rasterizer work stays out of the measured time
+        fixture.Step();
+        state.ResumeTiming();
+    }
+    ReportFrame(state, fixture.renderer, allocated, fixture.RendererCount());
+}
+BENCHMARK(BM_GameFrameTiny)->Arg(kNewGame)->Arg(kFullSite)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameFull(benchmark::State& state) {
+    GameFixture fixture;
+    if (!fixture.Ready(state))
+        return;
+    fixture.WarmUp(kScreen);
+    const double allocated = AllocationsPerFrame([&] { fixture.renderer.Render(kScreen); },
+                                                 [&] { fixture.Step(); });
+    for (auto _ : state) {
+        fixture.renderer.Render(kScreen);
+        glFinish();
+        state.PauseTiming();
+        fixture.Step();
+        state.ResumeTiming();
+    }
+    ReportFrame(state, fixture.renderer, allocated, fixture.RendererCount());
+}
+BENCHMARK(BM_GameFrameFull)->Arg(kNewGame)->Arg(kFullSite)->Unit(benchmark::kMillisecond);
 
 // Writes a picture of the site with a HUD and a puff of particles; 0 on success.
 int WritePicture(const std::string& path, float distance) {

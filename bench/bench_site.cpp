@@ -1,54 +1,22 @@
-// The whole site's logic on the scene "Game", headless: everything built, the ticket point and
-// the cleaning points worked as soon as they open and the car wash kept in soap (standing in
-// for the avatar), so the lines stay full and the spaces stay occupied. Nobody brings snacks,
-// so orders lapse. Nobody picks money up, so the piles start full, as they end up on such a
-// site. Measures the time of one frame after a warm-up, and its heap allocations apart for the
-// frames that write a record (the site's records change all the time, so the periodic save
-// writes them every few seconds) and for all the others, which must allocate nothing.
+// The whole site's logic on the scene "Game", headless (testkit's WorkedSite: everything built,
+// the lines full, the spaces occupied, the piles full). Measures the time of one frame after a
+// warm-up, and its heap allocations apart for the frames that write a record (the site's
+// records change all the time, so the periodic save writes them every few seconds) and for all
+// the others, which must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "content/wiring/RoadStats.h"
-#include "game/cinema/CarBoxOffice.h"
-#include "game/cinema/ClearableArea.h"
-#include "game/data/IntData.h"
-#include "game/points/TimeProggressPoint.h"
-#include "game/store/CarWashController.h"
 #include "testkit/AllocationCounter.h"
 #include "testkit/RecordingPrefsStore.h"
 #include "testkit/TestWorld.h"
-#include "testkit/game/BuildEverything.h"
 #include "testkit/game/ScopedServices.h"
+#include "testkit/game/WorkedSite.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Soap handed to the car wash whenever it runs out.
-constexpr std::int32_t kSoap = 5;
-
 class Site {
 public:
-    Site() {
-        game::testing::LoadFullSite(world);
-        office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
-        wash = game::CarWashController::Instance();
-    }
-
-    // One frame, with the ticket and cleaning points worked the moment they are open.
-    void Frame() {
-        if (wash && wash->Data() && wash->Data()->Value == 0)
-            wash->Data()->Value = kSoap;
-        if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
-            office->TimeProggressPoint->Fill(kFrame, false);
-        for (game::ClearableArea* litter : game::ClearableArea::ClearableAreas()) {
-            if (litter->IsDirty() && litter->TimeProggressPoint())
-                litter->TimeProggressPoint()->Fill(kFrame, false);
-        }
-        world.Step();
-    }
-
+    void Frame() { site.Frame(); }
     // Record texts written since the site was made.
     int Writes() const { return store.Writes(); }
 
@@ -56,8 +24,7 @@ private:
     game::testing::ScopedServices services;
     engine::testing::RecordingPrefsStore store;
     engine::testing::TestWorld world{false};
-    game::CarBoxOffice* office = nullptr;
-    game::CarWashController* wash = nullptr;
+    game::testing::WorkedSite site{world};
 };
 
 void BM_SiteFrame(benchmark::State& state) {

@@ -26,6 +26,12 @@ class Text;
 
 class CanvasRenderer {
 public:
+    // Glyph room made up front, more than the longest line of the game's HUD and notices: a
+    // text longer than any drawn before would otherwise grow the buffer in the middle of play.
+    static constexpr size_t kReservedGlyphs = 256;
+
+    CanvasRenderer() { glyphs_.reserve(kReservedGlyphs); }
+
     void DrawScreenSpace(SpriteBatch& batch, GpuResources& gpu, PixelSize viewport,
                          RenderStats& stats);
     void DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,

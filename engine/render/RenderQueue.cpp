@@ -28,12 +28,14 @@ RenderQueue::MeshInstance ToInstance(const Mat4& m) {
 void RenderQueue::Reserve(size_t renderers) {
     if (items_.capacity() >= renderers)
         return;
-    items_.reserve(renderers);
-    visible_.reserve(renderers);
-    matrices_.reserve(renderers);
-    instances_.reserve(renderers);
-    shadows_.reserve(renderers);
-    batches_.reserve(renderers);
+    // Doubling: a scene whose renderers come one by one grows the buffers now and then.
+    const size_t room = std::max(renderers, items_.capacity() * 2);
+    items_.reserve(room);
+    visible_.reserve(room);
+    matrices_.reserve(room);
+    instances_.reserve(room);
+    shadows_.reserve(room);
+    batches_.reserve(room);
 }
 
 void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum,

@@ -12,6 +12,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/TestWorld.h"
 
 namespace engine {
@@ -101,6 +102,28 @@ TEST(RenderQueueTest, OnlyLiveCompleteRenderersInViewAreQueued) {
     disabled.SetEnabled(true);
     inactive.Object().SetActive(true);
     EXPECT_EQ(BuildQueue(Frustum(viewProjection)).Instances().size(), 3u);
+}
+
+// A site whose renderers come one by one (cars arriving, goods laid out) grows the queue's
+// buffers now and then, not on every frame that has one renderer more than the last.
+TEST(RenderQueueTest, RenderersAddedOneAtATimeGrowTheBuffersOnlyNowAndThen) {
+    TestWorld world;
+    const auto box = Mesh::Box();
+    const auto paint = std::make_shared<Material>();
+    constexpr int kFirst = 100;
+    constexpr int kAdded = 100;
+    for (int i = 0; i < kFirst; ++i) AddRenderer({0, 0, 5}, box, paint);
+    RenderQueue queue;
+    queue.Build(RenderRegistry::Instance().MeshRenderers(), Frustum(), RenderSettings());
+    long allocations = 0;
+    for (int i = 0; i < kAdded; ++i) {
+        AddRenderer({0, 0, 5}, box, paint);
+        testing::AllocationCounter::Start();
+        queue.Build(RenderRegistry::Instance().MeshRenderers(), Frustum(), RenderSettings());
+        allocations += testing::AllocationCounter::Stop();
+    }
+    // One growth of its six buffers at most while the renderers double.
+    EXPECT_LE(allocations, 6);
 }
 
 TEST(RenderQueueTest, ShadowsFadeWithHeightAboveThePlane) {

@@ -1,0 +1,40 @@
+#include "testkit/game/WorkedSite.h"
+
+#include <cstdint>
+
+#include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/ClearableArea.h"
+#include "game/data/IntData.h"
+#include "game/points/TimeProggressPoint.h"
+#include "game/store/CarWashController.h"
+#include "testkit/game/BuildEverything.h"
+
+namespace game::testing {
+
+namespace {
+
+// Soap handed to the car wash whenever it runs out.
+constexpr std::int32_t kSoap = 5;
+
+}  // namespace
+
+WorkedSite::WorkedSite(engine::testing::TestWorld& world) : world(world) {
+    LoadFullSite(world);
+    office = CarBoxOffice::GetCarBoxOffice("Box Office");
+    wash = CarWashController::Instance();
+}
+
+void WorkedSite::Frame() {
+    constexpr float kFrame = engine::testing::TestWorld::kFrameTime;
+    if (wash && wash->Data() && wash->Data()->Value == 0)
+        wash->Data()->Value = kSoap;
+    if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
+        office->TimeProggressPoint->Fill(kFrame, false);
+    for (ClearableArea* litter : ClearableArea::ClearableAreas()) {
+        if (litter->IsDirty() && litter->TimeProggressPoint())
+            litter->TimeProggressPoint()->Fill(kFrame, false);
+    }
+    world.Step();
+}
+
+}  // namespace game::testing
