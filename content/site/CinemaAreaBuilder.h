@@ -3,8 +3,8 @@
 // stops and speaker posts, and the glowing screen on its posts ahead of the row.
 //
 // Named places, for area i: "Cinema Area i" (the middle of its row) with "Screen",
-// "Entry Point", "Upgrade Point" and "Spaces/Space i.j" (j from 1 at the west end), each space
-// holding its "Money Grid".
+// "Entry Point", "Leave Point", "Upgrade Point" and "Spaces/Space i.j" (j from 1 at the west end),
+// each space holding its "Money Grid".
 #include <string>
 
 #include "content/site/SiteKit.h"

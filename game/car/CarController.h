@@ -90,6 +90,8 @@ public:
 
     // One frame of turning the car toward `rotation`; true once it is within kTurnedAngle.
     bool TurnTowards(const engine::Quat& rotation);
+    // The state that drives the car into its places in a line.
+    CarQueueState* QueueState() const { return ququeState; }
     // The carving of NavigationObstacle, when there is one.
     void SetCarving(bool carving);
     // Where the car's payments start: ItemSendPoint's world position.

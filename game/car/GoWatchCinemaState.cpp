@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/car/CarController.h"
+#include "game/car/CarQueueState.h"
 #include "game/car/GoCarExitState.h"
 #include "game/car/ICarArea.h"
 #include "game/car/ICarWashLine.h"
@@ -31,7 +32,7 @@ void GoWatchCinemaState::GoCarArea(ICinemaArea& newCinemaArea, ICarArea& carArea
     cinemaArea = &newCinemaArea;
     carArea.SetCar(car);
     carArea.SetIsRezerve(false);
-    HeadForEntry(Status::GoCarArea);
+    HeadForEntry();
 }
 
 void GoWatchCinemaState::SetOrder(float duration) {
@@ -49,11 +50,11 @@ void GoWatchCinemaState::WatchCinema(float duration) {
 void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32_t /*layer*/) {
     switch (currentStatus) {
         case Status::GoEnterPoint:
-            if (agent->IsArrived())
+            if (Arrived())
                 ArriveAtEntry();
             break;
         case Status::GoCarArea:
-            if (agent->IsArrived())
+            if (Arrived())
                 ParkInSpace();
             break;
         case Status::WatchCinema:
@@ -66,19 +67,46 @@ void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32
     }
 }
 
-void GoWatchCinemaState::HeadForEntry(Status next) {
-    // An area without an entry point lets its cars drive straight to and from their spaces.
-    const engine::Node* entry = cinemaArea->CarEntryPoint();
-    agent->SetDestination(entry ? entry->Position() : car->GetNode().Position());
-    stateMachine->SetState(this, 0);
-    currentStatus = Status::GoEnterPoint;
+void GoWatchCinemaState::Drive(const engine::Vec3& via, const engine::Vec3& newTarget,
+                               Status status, Status next) {
+    agent->SetDestination(via);
+    target = newTarget;
+    viaPending = true;
+    currentStatus = status;
     nextStatus = next;
+}
+
+bool GoWatchCinemaState::Arrived() {
+    if (!agent->IsArrived())
+        return false;
+    if (!viaPending)
+        return true;
+    viaPending = false;
+    // A target on the point passed is already reached: the agent ignores it and stays arrived.
+    agent->SetDestination(target);
+    return agent->IsArrived();
+}
+
+void GoWatchCinemaState::HeadForEntry() {
+    // An area without an entry point lets its cars drive straight to their spaces.
+    const engine::Node* entry = cinemaArea->CarEntryPoint();
+    const engine::Vec3 at = entry ? entry->Position() : car->GetNode().Position();
+    Drive(at, at, Status::GoEnterPoint, Status::GoCarArea);
+    stateMachine->SetState(this, 0);
+}
+
+void GoWatchCinemaState::HeadForLeave() {
+    const engine::Node& parking = car->CarArea()->ParkingTransform();
+    const engine::Vec3 pullOut = parking.Position() + parking.Forward() * kPullOutDistance;
+    const engine::Node* leave = cinemaArea->CarLeavePoint();
+    Drive(pullOut, leave ? leave->Position() : pullOut, Status::GoEnterPoint, Status::GoExit);
 }
 
 void GoWatchCinemaState::ArriveAtEntry() {
     if (nextStatus == Status::GoCarArea) {
-        agent->SetDestination(car->CarArea()->ParkingTransform().Position());
-        currentStatus = Status::GoCarArea;
+        const engine::Node& parking = car->CarArea()->ParkingTransform();
+        Drive(parking.Position() - parking.Forward() * kLineUpDistance, parking.Position(),
+              Status::GoCarArea, Status::None);
     } else if (nextStatus == Status::GoExit) {
         Leave();
     }
@@ -107,7 +135,7 @@ void GoWatchCinemaState::PlaceOrderOrNot() {
 }
 
 void GoWatchCinemaState::EndWatching() {
-    HeadForEntry(Status::GoExit);
+    HeadForLeave();
     ICarArea& carArea = *car->CarArea();
     carArea.SetCar(nullptr);
     carArea.SetDirty();
@@ -131,6 +159,8 @@ void GoWatchCinemaState::Leave() {
     ICarWashLine* washLine = ICarWashLine::Instance();
     if (ObjectQueuePoint* place = washLine ? washLine->AvailableLinePlace() : nullptr) {
         // The car wash takes the car over from its line and sends it to the exit itself.
+        if (CarQueueState* queue = car->QueueState())
+            queue->Approach(washLine->Approach());
         place->GoPoint(*car, false);
         return;
     }
