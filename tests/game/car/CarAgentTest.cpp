@@ -60,10 +60,13 @@ TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
         ASSERT_TRUE(RunUntil([&] { return space.Car() == nullptr; }, 10.0));
         StartVisit(arriving, space);
         float closest = std::numeric_limits<float>::max();
+        bool overlapped = false;
         double parkedAt = 0.0;
         ASSERT_TRUE(RunUntil(
             [&] {
                 closest = std::min(closest, GroundDistance(leaving, arriving));
+                overlapped = overlapped || leaving.GetComponent<CarAgent>()->Overlaps(
+                                               *arriving.GetComponent<CarAgent>());
                 if (parkedAt == 0.0 && arriving.GoWatchCinemaState->IsWatchingCinema())
                     parkedAt = engine::Time::GameTime();
                 return InPool(leaving) && parkedAt != 0.0;
@@ -72,6 +75,7 @@ TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
             << "both get where they are going";
         // Side by side is the nearest two cars' centres come without their bodies meeting.
         EXPECT_GT(closest, content::CarTemplates::kWidth);
+        EXPECT_FALSE(overlapped) << "their bodies never shared ground";
         ASSERT_TRUE(
             RunUntil([&] { return !arriving.GoWatchCinemaState->IsWatchingCinema(); }, 10.0));
         EXPECT_NEAR(engine::Time::GameTime() - parkedAt, GoWatchCinemaState::kWatchDuration,
