@@ -24,6 +24,9 @@ struct Box {
     float halfV;
 };
 
+// A node's front in its own frame.
+constexpr engine::Vec3 kFront{0.0f, 0.0f, 1.0f};
+
 // Two ways whose directions make a cosine below this meet head on.
 constexpr float kHeadOn = -0.7f;
 
@@ -134,19 +137,36 @@ bool CarAgent::IsHeld() {
 }
 
 void CarAgent::OnMove() {
+    engine::Node& node = GetNode();
+    if (!MovedIntoAnother())
+        return;
+    // Turning swings the car's ends out: a car close behind or beside one that turns must not
+    // hold it for good, so the step is kept without its turn when that alone is clear.
+    node.SetRotation(lastRotation);
     if (MovedIntoAnother())
-        GetNode().SetPositionAndRotation(lastPosition, lastRotation);
+        node.SetPositionAndRotation(lastPosition, lastRotation);
 }
 
 bool CarAgent::MovedIntoAnother() const {
     const Box body = Body(*this);
-    const Box before =
-        BodyAt(BodySize, lastPosition, lastRotation * engine::Vec3(0.0f, 0.0f, 1.0f));
+    const Box before = BodyAt(BodySize, lastPosition, lastRotation * kFront);
     for (const CarAgent* other : LiveCars()) {
         if (other == this)
             continue;
         const Box otherBody = Body(*other);
         if (Overlap(body, otherBody) && !Overlap(before, otherBody))
+            return true;
+    }
+    return false;
+}
+
+bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
+    const Vec2 at = Ground(point);
+    for (const CarAgent* other : LiveCars()) {
+        if (other == this || other->IsParked())
+            continue;
+        if (glm::distance(Ground(other->GetNode().Position()), at) < distance ||
+            (other->IsMove() && glm::distance(Ground(other->Destination()), at) < distance))
             return true;
     }
     return false;

@@ -12,7 +12,8 @@
 // each in the next one's way drive on after kLongestHold.
 //
 // Whatever the reason it moves, a car never drives onto another: a step that brings its body
-// onto a car it was clear of is undone in the same frame, and the car tries again in the next.
+// onto a car it was clear of is undone in the same frame (but for its move along, when that
+// alone is clear), and the car tries again in the next.
 //
 // Live cars are kept in one list sized when the first car is created, so holding costs no
 // allocation per frame.
@@ -48,6 +49,9 @@ public:
 
     // Whether this car's body and `other`'s share ground.
     bool Overlaps(const CarAgent& other) const;
+    // Whether another car that is not parked stands, or is on its way to a destination, within
+    // `distance` of `point` on the ground.
+    bool IsNear(engine::Vec3 point, float distance) const;
 
     // True while another car keeps this one from moving on, for at most kLongestHold.
     bool IsHeld() override;

@@ -2,10 +2,13 @@
 
 #include <cassert>
 
+#include <glm/geometric.hpp>
+
 #include "corelib/state_machine/StateMachine.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "game/car/CarAgent.h"
 #include "game/car/CarController.h"
 #include "game/car/CarQueueState.h"
 #include "game/car/GoCarExitState.h"
@@ -20,6 +23,7 @@ namespace game {
 
 void GoWatchCinemaState::OnCreate() {
     agent = GetComponentInParent<SimpleAgent>(true);
+    carAgent = GetComponentInParent<CarAgent>(true);
     stateMachine = GetComponentInParent<corelib::StateMachine>(true);
     car = GetComponentInParent<CarController>(true);
     assert(agent && stateMachine && car &&
@@ -50,7 +54,9 @@ void GoWatchCinemaState::WatchCinema(float duration) {
 void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32_t /*layer*/) {
     switch (currentStatus) {
         case Status::GoEnterPoint:
-            if (Arrived())
+            if (waitingToPullOut)
+                PullOut();
+            else if (Arrived())
                 ArriveAtEntry();
             break;
         case Status::GoCarArea:
@@ -96,10 +102,24 @@ void GoWatchCinemaState::HeadForEntry() {
 }
 
 void GoWatchCinemaState::HeadForLeave() {
+    currentStatus = Status::GoEnterPoint;
+    nextStatus = Status::GoExit;
+    waitingToPullOut = true;
+    PullOut();
+}
+
+void GoWatchCinemaState::PullOut() {
     const engine::Node& parking = car->CarArea()->ParkingTransform();
     const engine::Vec3 pullOut = parking.Position() + parking.Forward() * kPullOutDistance;
-    const engine::Node* leave = cinemaArea->CarLeavePoint();
-    Drive(pullOut, leave ? leave->Position() : pullOut, Status::GoEnterPoint, Status::GoExit);
+    const engine::Node* leaveNode = cinemaArea->CarLeavePoint();
+    const engine::Vec3 leave = leaveNode ? leaveNode->Position() : pullOut;
+    const engine::Vec3 way = leave - pullOut;
+    const engine::Vec3 upstream =
+        glm::dot(way, way) > 0.0f ? pullOut - glm::normalize(way) * kClearanceShift : pullOut;
+    if (carAgent && carAgent->IsNear(upstream, kPullOutClearance))
+        return;
+    waitingToPullOut = false;
+    Drive(pullOut, leave, Status::GoEnterPoint, Status::GoExit);
 }
 
 void GoWatchCinemaState::ArriveAtEntry() {

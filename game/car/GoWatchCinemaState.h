@@ -24,6 +24,7 @@ class StateMachine;
 
 namespace game {
 
+class CarAgent;
 class CarController;
 class ICarArea;
 class ICinemaArea;
@@ -54,7 +55,13 @@ public:
     // far enough that the car is straight before it passes, or once it has passed, the cars
     // parked beside it.
     static constexpr float kLineUpDistance = 6.5f;
-    static constexpr float kPullOutDistance = 4.8f;
+    static constexpr float kPullOutDistance = 6.5f;
+    // A car whose film is over waits in its space until no other car stands or is headed within
+    // kPullOutClearance of a point kClearanceShift on from its pull-out point, against the way
+    // to the leave point (where the lane's traffic comes from), so that it never drives out
+    // into a car coming along the lane or pulling out beside it.
+    static constexpr float kPullOutClearance = 5.5f;
+    static constexpr float kClearanceShift = 2.0f;
 
     // Starts the visit of `carArea`, a space of `cinemaArea` reserved for this car: the space
     // passes from reserved to occupied by the car, and the car heads for the area's entry.
@@ -75,7 +82,9 @@ private:
     // True once the car stands at the target of the drive.
     bool Arrived();
     void HeadForEntry();
+    // Waits for the lane ahead to clear, then drives out of the space to the leave point.
     void HeadForLeave();
+    void PullOut();
     void ArriveAtEntry();
     // Turns into the space; once parked, raises its arrival and decides the order.
     void ParkInSpace();
@@ -88,6 +97,8 @@ private:
     void Leave();
 
     SimpleAgent* agent = nullptr;
+    // The car's mover as a car among cars; null for an agent that is no CarAgent.
+    CarAgent* carAgent = nullptr;
     corelib::StateMachine* stateMachine = nullptr;
     CarController* car = nullptr;
     ICinemaArea* cinemaArea = nullptr;
@@ -97,6 +108,7 @@ private:
     float watchDuration = 0.0f;
     engine::Vec3 target{0.0f};
     bool viaPending = false;
+    bool waitingToPullOut = false;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@
 namespace content {
 namespace {
 
-constexpr double kBusyMinutes = 4.0;
+constexpr double kBusyMinutes = 6.0;
 constexpr float kFrame = engine::testing::TestWorld::kFrameTime;
 constexpr std::int32_t kSoap = 5;
 // Game seconds from a car's taking to its return: a wait in the full line, the film with an
