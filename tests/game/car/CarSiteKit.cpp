@@ -60,7 +60,7 @@ Layout SiteLayoutOf(const SiteOptions& options) {
                                   .Spaces = options.carAreaCount,
                                   .Entry = {0.0f, 1.0f},
                                   .UpgradePoint = {-2.0f, 4.0f},
-                                  .Leave = {0.0f, 10.8f}});
+                                  .Leave = {0.0f, 12.5f}});
     if (options.withStore)
         layout.Stores.push_back({"soda", {{-4.0f, 8.0f}, 0.0f}});
     if (options.withCarWash) {
