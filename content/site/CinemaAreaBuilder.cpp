@@ -143,6 +143,7 @@ void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit, Site
         area.Screen = &BuildScreen(node, layout, kit);
         area.Spaces = BuildSpaces(node, number, data, layout, kit);
         area.EntryPoint = &SiteKit::Spot("Entry Point", &node, data.Entry, data.Center.Heading);
+        area.LeavePoint = &SiteKit::Spot("Leave Point", &node, data.Leave, data.Center.Heading);
         area.UpgradePoint =
             &SiteKit::Spot("Upgrade Point", &node, data.UpgradePoint, data.Center.Heading);
         area.Looks = BuildLooks(*area.Root, layout, kit);

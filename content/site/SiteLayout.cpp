@@ -102,12 +102,13 @@ void ReadBoxOffice(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layo
 }
 
 void ReadCinemaAreas(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layout) {
-    ReadEach(in, site, "CinemaAreas", "Site", Entries::AtLeastOne,
-             [&](const JsonValue& area, const std::string& at) {
-                 layout.CinemaAreas.push_back(
-                     {ReadPlace(in, area, at), in.Count(area, "Spaces", at),
-                      in.Point(area, "Entry", at), in.Point(area, "UpgradePoint", at)});
-             });
+    ReadEach(
+        in, site, "CinemaAreas", "Site", Entries::AtLeastOne,
+        [&](const JsonValue& area, const std::string& at) {
+            layout.CinemaAreas.push_back(
+                {ReadPlace(in, area, at), in.Count(area, "Spaces", at), in.Point(area, "Entry", at),
+                 in.Point(area, "UpgradePoint", at), in.Point(area, "Leave", at)});
+        });
 }
 
 void ReadStores(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layout) {
@@ -130,6 +131,10 @@ void ReadCarWash(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layout
     layout.Wash.SupplyPoint = in.Point(*wash, "SupplyPoint", where);
     layout.Wash.MoneyGrid = in.Point(*wash, "MoneyGrid", where);
     layout.Wash.Line = ReadRow(in, *wash, "Line", where);
+    ReadEach(in, *wash, "Approach", where, Entries::Any,
+             [&](const JsonValue& point, const std::string& at) {
+                 layout.Wash.Approach.push_back(in.PointValue(point, at));
+             });
 }
 
 bool IsSupplyLook(const std::string& look) {
@@ -257,8 +262,11 @@ std::vector<std::pair<std::string, Vec2>> NamedPoints(const SiteLayout& layout) 
             points.emplace_back(at + " (end of its row)", Vec2(world.x, world.z));
         }
         points.emplace_back(at + ".Entry", area.Entry);
+        points.emplace_back(at + ".Leave", area.Leave);
         points.emplace_back(at + ".UpgradePoint", area.UpgradePoint);
     }
+    for (size_t i = 0; i < layout.Wash.Approach.size(); ++i)
+        points.emplace_back(Indexed("CarWash.Approach", i), layout.Wash.Approach[i]);
     for (size_t i = 0; i < layout.Stores.size(); ++i)
         points.emplace_back(Indexed("Stores", i), layout.Stores[i].Counter.Position);
     for (size_t i = 0; i < layout.Supplies.size(); ++i)

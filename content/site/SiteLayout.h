@@ -64,11 +64,14 @@ public:
         Row Line;
     };
     // Its Place is the middle of its row of spaces, which face its heading (the screen's way).
+    // Cars drive in through Entry, along the aisle behind the row, and leave the way the spaces
+    // face, along the lane ahead of the row to Leave: the two ways never meet head on.
     struct CinemaArea {
         Place Center;
         std::int32_t Spaces = 0;
         engine::Vec2 Entry{0.0f};
         engine::Vec2 UpgradePoint{0.0f};
+        engine::Vec2 Leave{0.0f};
     };
     struct Store {
         std::string Product;
@@ -79,6 +82,8 @@ public:
         engine::Vec2 SupplyPoint{0.0f};
         engine::Vec2 MoneyGrid{0.0f};
         Row Line;
+        // The way to the line's tail, passed in order by a car joining the line.
+        std::vector<engine::Vec2> Approach;
     };
     struct Supply {
         std::string Item;

@@ -41,6 +41,8 @@ struct SitePlaces {
         engine::SceneObject* Root = nullptr;
         engine::SceneObject* Screen = nullptr;
         engine::SceneObject* EntryPoint = nullptr;
+        // Where cars leave the area, at the end of the lane ahead of its row.
+        engine::SceneObject* LeavePoint = nullptr;
         // Where the pad that upgrades the area lies.
         engine::SceneObject* UpgradePoint = nullptr;
         // From the west end of the row.

@@ -369,6 +369,7 @@ game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places
     area.MovieDuration = road.MovieDuration;
     area.TicketPrice = road.TicketPrice;
     area.EnterPoint = &place->EntryPoint->GetNode();
+    area.LeavePoint = &place->LeavePoint->GetNode();
     auto& film = place->Screen->AddComponent<game::CinemaScene>();
     film.TipCount = road.TipCount;
     area.CurrentCinemaScene = &film;
@@ -407,6 +408,10 @@ game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash&
     wash.Key = object.Name();
     wash.InItem = Item(tables, "soap");
     wash.carQueue = &AddLine(place.Line);
+    std::vector<Vec3> approach;
+    for (const engine::Vec2 point : tables.layout.Wash.Approach)
+        approach.emplace_back(point.x, 0.0f, point.y);
+    wash.SetApproach(std::move(approach));
     // The wash serves from its first built level on and takes each level's settings.
     object.GetComponent<game::UnlockableObject>()->OnChangedVariant.Add(
         [&wash](game::UnlockableObjectVariant& variant) { wash.OnChangdVariant(variant); });

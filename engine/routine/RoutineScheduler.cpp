@@ -37,6 +37,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, int* o
     } else {
         index = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
+        // Every entry can come to be free at once: the lists of free entries grow with the
+        // table here, so that finishing a routine never allocates.
+        freeEntries_.reserve(entries_.capacity());
+        pendingFree_.reserve(entries_.capacity());
     }
     Entry& entry = entries_[index];
     const uint32_t generation = entry.generation + 1 == 0 ? 1 : entry.generation + 1;

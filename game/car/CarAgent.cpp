@@ -24,6 +24,9 @@ struct Box {
     float halfV;
 };
 
+// A node's front in its own frame.
+constexpr engine::Vec3 kFront{0.0f, 0.0f, 1.0f};
+
 // Two ways whose directions make a cosine below this meet head on.
 constexpr float kHeadOn = -0.7f;
 
@@ -56,12 +59,16 @@ bool Covers(const Box& box, Vec2 point) {
            std::abs(glm::dot(offset, box.v)) <= box.halfV;
 }
 
+// The body of a car of `size` standing at `position`, its front along `front`.
+Box BodyAt(Vec2 size, const engine::Vec3& position, const engine::Vec3& front) {
+    Vec2 forward = Ground(front);
+    forward = glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
+    return {Ground(position), forward, Perpendicular(forward), 0.5f * size.y, 0.5f * size.x};
+}
+
 Box Body(const CarAgent& car) {
     const engine::Node& node = car.GetNode();
-    Vec2 forward = Ground(node.Forward());
-    forward = glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
-    return {Ground(node.Position()), forward, Perpendicular(forward), 0.5f * car.BodySize.y,
-            0.5f * car.BodySize.x};
+    return BodyAt(car.BodySize, node.Position(), node.Forward());
 }
 
 // The ground from the car's centre to kGap beyond its body, along the way it is driving (to
@@ -106,18 +113,63 @@ void CarAgent::Leave() {
     cars.erase(std::remove(cars.begin(), cars.end(), this), cars.end());
 }
 
+bool CarAgent::Overlaps(const CarAgent& other) const {
+    return Overlap(Body(*this), Body(other));
+}
+
 bool CarAgent::IsParked() const {
     return obstacle && obstacle->Carving();
 }
 
 bool CarAgent::IsHeld() {
-    if (!IsBlocked()) {
+    const bool blocked = IsBlocked();
+    if (!blocked)
         hold.Stop();
-        return false;
-    }
-    if (!hold.IsStart())
+    else if (!hold.IsStart())
         hold.Start();
-    return !hold.IsTimeOut(kLongestHold);
+    if (blocked && !hold.IsTimeOut(kLongestHold))
+        return true;
+    // The pose a move of this frame is undone to, should it drive into another car.
+    const engine::Node& node = GetNode();
+    lastPosition = node.Position();
+    lastRotation = node.Rotation();
+    return false;
+}
+
+void CarAgent::OnMove() {
+    engine::Node& node = GetNode();
+    if (!MovedIntoAnother())
+        return;
+    // Turning swings the car's ends out: a car close behind or beside one that turns must not
+    // hold it for good, so the step is kept without its turn when that alone is clear.
+    node.SetRotation(lastRotation);
+    if (MovedIntoAnother())
+        node.SetPositionAndRotation(lastPosition, lastRotation);
+}
+
+bool CarAgent::MovedIntoAnother() const {
+    const Box body = Body(*this);
+    const Box before = BodyAt(BodySize, lastPosition, lastRotation * kFront);
+    for (const CarAgent* other : LiveCars()) {
+        if (other == this)
+            continue;
+        const Box otherBody = Body(*other);
+        if (Overlap(body, otherBody) && !Overlap(before, otherBody))
+            return true;
+    }
+    return false;
+}
+
+bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
+    const Vec2 at = Ground(point);
+    for (const CarAgent* other : LiveCars()) {
+        if (other == this || other->IsParked())
+            continue;
+        if (glm::distance(Ground(other->GetNode().Position()), at) < distance ||
+            (other->IsMove() && glm::distance(Ground(other->Destination()), at) < distance))
+            return true;
+    }
+    return false;
 }
 
 bool CarAgent::IsBlocked() const {

@@ -7,7 +7,13 @@
 // Two moving cars that each stand in the other's strip would hold for ever, so of such a pair
 // exactly one waits: crossing, the one with the other more squarely ahead; meeting head on, the
 // one not standing on the other's next corner, or else the one taken from its pool later. Cars
-// are numbered in the order they are taken, so the rule is the same in every run.
+// are numbered in the order they are taken, so the rule is the same in every run. The site's
+// ways in and out are laid so that cars do not meet head on; three or more that still stand
+// each in the next one's way drive on after kLongestHold.
+//
+// Whatever the reason it moves, a car never drives onto another: a step that brings its body
+// onto a car it was clear of is undone in the same frame (but for its move along, when that
+// alone is clear), and the car tries again in the next.
 //
 // Live cars are kept in one list sized when the first car is created, so holding costs no
 // allocation per frame.
@@ -31,8 +37,8 @@ public:
     static constexpr float kGap = 0.5f;
     // How many live cars the list holds without growing.
     static constexpr std::size_t kListCapacity = 256;
-    // Game seconds a car waits at most before it drives on all the same: three or more cars
-    // can still stand each in the next one's way, and the site must not jam for good.
+    // Game seconds a car waits at most before it tries to drive on all the same: three or more
+    // cars can still stand each in the next one's way, and the site must not jam for good.
     static constexpr float kLongestHold = 2.0f;
 
     // Scene data: the car's footprint on the ground (width across, length along its front).
@@ -40,6 +46,12 @@ public:
 
     // The cars now out of their pools, in no particular order.
     static const std::vector<CarAgent*>& Live() { return LiveCars(); }
+
+    // Whether this car's body and `other`'s share ground.
+    bool Overlaps(const CarAgent& other) const;
+    // Whether another car that is not parked stands, or is on its way to a destination, within
+    // `distance` of `point` on the ground.
+    bool IsNear(engine::Vec3 point, float distance) const;
 
     // True while another car keeps this one from moving on, for at most kLongestHold.
     bool IsHeld() override;
@@ -49,7 +61,13 @@ public:
     void OnDisabled() override;
     void OnDestroyed() override;
 
+protected:
+    // A move that brought this car's body onto another car it was clear of is undone.
+    void OnMove() override;
+
 private:
+    // Whether the last step brought this car's body onto a car it was clear of before.
+    bool MovedIntoAnother() const;
     // Whether this car gives way to `other`, whose body lies in this car's strip.
     bool GivesWayTo(const CarAgent& other) const;
     bool IsBlocked() const;
@@ -61,6 +79,9 @@ private:
     engine::NavObstacle* obstacle = nullptr;
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
+    // The pose before this frame's step.
+    engine::Vec3 lastPosition{0.0f};
+    engine::Quat lastRotation = engine::kIdentityRotation;
 };
 
 }  // namespace game

@@ -89,6 +89,9 @@ void CarController::OnItemReceivedEnd(ItemObject& /*itemObject*/) {
 
 void CarController::Prepare() {
     SetHasOrder(false);
+    // A way into a line left unfinished on the last visit is not this visit's.
+    if (ququeState)
+        ququeState->Approach({});
     ReturnCustomers();
     SeatCustomer(kManCustomerPoolName, 0);
     if (engine::Random::Range(0, kChanceDraws) >= kSecondCustomerThreshold)

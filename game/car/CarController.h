@@ -5,9 +5,9 @@
 // GoWatchCinemaState, GoCarExitState); the car itself holds what they share.
 //
 // Every visit starts when the car is taken from its pool: the car is made ready (no order, new
-// customers, the last visit's snack gone) before it becomes active. The navigation obstacle's
-// carving is off while the car drives and on while it stands parked, so other agents go round
-// a parked car but never block a moving one.
+// customers, the last visit's snack and way into a line gone) before it becomes active. The
+// navigation obstacle's carving is off while the car drives and on while it stands parked, so
+// other agents go round a parked car but never block a moving one.
 //
 // A car template provides on its root a PoolObject, this controller, a SimpleAgent and a
 // StateMachineController whose layer 0 has a CarMoveState as base state; and, on the root or
@@ -90,6 +90,8 @@ public:
 
     // One frame of turning the car toward `rotation`; true once it is within kTurnedAngle.
     bool TurnTowards(const engine::Quat& rotation);
+    // The state that drives the car into its places in a line.
+    CarQueueState* QueueState() const { return ququeState; }
     // The carving of NavigationObstacle, when there is one.
     void SetCarving(bool carving);
     // Where the car's payments start: ItemSendPoint's world position.

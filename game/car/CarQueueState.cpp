@@ -22,18 +22,28 @@ void CarQueueState::OnCreate() {
            "StateMachine, a SimpleAgent and a CarController on the car");
 }
 
+void CarQueueState::Approach(std::span<const engine::Vec3> points) {
+    approach = points;
+    passed = 0;
+}
+
 void CarQueueState::GoPoint(QueueObject& newQueueObject, ObjectQueuePoint& newPoint) {
     queueObject = &newQueueObject;
     point = &newPoint;
     if (!agent || !stateMachine)
         return;
-    agent->SetDestination(newPoint.Position());
+    agent->SetDestination(passed < approach.size() ? approach[passed] : newPoint.Position());
     stateMachine->SetState(this, 0);
 }
 
 void CarQueueState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32_t /*layer*/) {
     if (!point || !car || !agent || !agent->IsArrived())
         return;
+    if (passed < approach.size()) {
+        ++passed;
+        agent->SetDestination(passed < approach.size() ? approach[passed] : point->Position());
+        return;
+    }
     if (!car->TurnTowards(point->ObjectQueue().GetNode().Rotation()))
         return;
     queueObject->IsArrived = true;

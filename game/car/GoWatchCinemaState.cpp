@@ -2,11 +2,15 @@
 
 #include <cassert>
 
+#include <glm/geometric.hpp>
+
 #include "corelib/state_machine/StateMachine.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "game/car/CarAgent.h"
 #include "game/car/CarController.h"
+#include "game/car/CarQueueState.h"
 #include "game/car/GoCarExitState.h"
 #include "game/car/ICarArea.h"
 #include "game/car/ICarWashLine.h"
@@ -19,6 +23,7 @@ namespace game {
 
 void GoWatchCinemaState::OnCreate() {
     agent = GetComponentInParent<SimpleAgent>(true);
+    carAgent = GetComponentInParent<CarAgent>(true);
     stateMachine = GetComponentInParent<corelib::StateMachine>(true);
     car = GetComponentInParent<CarController>(true);
     assert(agent && stateMachine && car &&
@@ -31,7 +36,7 @@ void GoWatchCinemaState::GoCarArea(ICinemaArea& newCinemaArea, ICarArea& carArea
     cinemaArea = &newCinemaArea;
     carArea.SetCar(car);
     carArea.SetIsRezerve(false);
-    HeadForEntry(Status::GoCarArea);
+    HeadForEntry();
 }
 
 void GoWatchCinemaState::SetOrder(float duration) {
@@ -49,11 +54,13 @@ void GoWatchCinemaState::WatchCinema(float duration) {
 void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32_t /*layer*/) {
     switch (currentStatus) {
         case Status::GoEnterPoint:
-            if (agent->IsArrived())
+            if (waitingToPullOut)
+                PullOut();
+            else if (Arrived())
                 ArriveAtEntry();
             break;
         case Status::GoCarArea:
-            if (agent->IsArrived())
+            if (Arrived())
                 ParkInSpace();
             break;
         case Status::WatchCinema:
@@ -66,19 +73,60 @@ void GoWatchCinemaState::OnUpdate(corelib::StateMachine& /*machine*/, std::int32
     }
 }
 
-void GoWatchCinemaState::HeadForEntry(Status next) {
-    // An area without an entry point lets its cars drive straight to and from their spaces.
-    const engine::Node* entry = cinemaArea->CarEntryPoint();
-    agent->SetDestination(entry ? entry->Position() : car->GetNode().Position());
-    stateMachine->SetState(this, 0);
-    currentStatus = Status::GoEnterPoint;
+void GoWatchCinemaState::Drive(const engine::Vec3& via, const engine::Vec3& newTarget,
+                               Status status, Status next) {
+    agent->SetDestination(via);
+    target = newTarget;
+    viaPending = true;
+    currentStatus = status;
     nextStatus = next;
+}
+
+bool GoWatchCinemaState::Arrived() {
+    if (!agent->IsArrived())
+        return false;
+    if (!viaPending)
+        return true;
+    viaPending = false;
+    // A target on the point passed is already reached: the agent ignores it and stays arrived.
+    agent->SetDestination(target);
+    return agent->IsArrived();
+}
+
+void GoWatchCinemaState::HeadForEntry() {
+    // An area without an entry point lets its cars drive straight to their spaces.
+    const engine::Node* entry = cinemaArea->CarEntryPoint();
+    const engine::Vec3 at = entry ? entry->Position() : car->GetNode().Position();
+    Drive(at, at, Status::GoEnterPoint, Status::GoCarArea);
+    stateMachine->SetState(this, 0);
+}
+
+void GoWatchCinemaState::HeadForLeave() {
+    currentStatus = Status::GoEnterPoint;
+    nextStatus = Status::GoExit;
+    waitingToPullOut = true;
+    PullOut();
+}
+
+void GoWatchCinemaState::PullOut() {
+    const engine::Node& parking = car->CarArea()->ParkingTransform();
+    const engine::Vec3 pullOut = parking.Position() + parking.Forward() * kPullOutDistance;
+    const engine::Node* leaveNode = cinemaArea->CarLeavePoint();
+    const engine::Vec3 leave = leaveNode ? leaveNode->Position() : pullOut;
+    const engine::Vec3 way = leave - pullOut;
+    const engine::Vec3 upstream =
+        glm::dot(way, way) > 0.0f ? pullOut - glm::normalize(way) * kClearanceShift : pullOut;
+    if (carAgent && carAgent->IsNear(upstream, kPullOutClearance))
+        return;
+    waitingToPullOut = false;
+    Drive(pullOut, leave, Status::GoEnterPoint, Status::GoExit);
 }
 
 void GoWatchCinemaState::ArriveAtEntry() {
     if (nextStatus == Status::GoCarArea) {
-        agent->SetDestination(car->CarArea()->ParkingTransform().Position());
-        currentStatus = Status::GoCarArea;
+        const engine::Node& parking = car->CarArea()->ParkingTransform();
+        Drive(parking.Position() - parking.Forward() * kLineUpDistance, parking.Position(),
+              Status::GoCarArea, Status::None);
     } else if (nextStatus == Status::GoExit) {
         Leave();
     }
@@ -107,7 +155,7 @@ void GoWatchCinemaState::PlaceOrderOrNot() {
 }
 
 void GoWatchCinemaState::EndWatching() {
-    HeadForEntry(Status::GoExit);
+    HeadForLeave();
     ICarArea& carArea = *car->CarArea();
     carArea.SetCar(nullptr);
     carArea.SetDirty();
@@ -131,6 +179,8 @@ void GoWatchCinemaState::Leave() {
     ICarWashLine* washLine = ICarWashLine::Instance();
     if (ObjectQueuePoint* place = washLine ? washLine->AvailableLinePlace() : nullptr) {
         // The car wash takes the car over from its line and sends it to the exit itself.
+        if (CarQueueState* queue = car->QueueState())
+            queue->Approach(washLine->Approach());
         place->GoPoint(*car, false);
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
-// A car's visit of a cinema area, from the ticket sale to the cinema's entry on the way out:
-// in through the entry, into the parking space (turning into it with the carving on), the
-// film (with a snack order, sometimes, when the area has a built store), then out of the
-// space, dirty behind it, with a tip onto its money grid, back to the entry, and on to the car
-// wash's line when there is room there, else to the exit.
+// A car's visit of a cinema area, from the ticket sale to the area's leave point: in through
+// the entry, along the aisle behind the row to line up with its parking space and straight into
+// it (turning into it with the carving on), the film (with a snack order, sometimes, when the
+// area has a built store), then straight out of the space ahead, dirty behind it, with a tip
+// onto its money grid, along the lane ahead of the row to the leave point, and on to the car
+// wash's line when there is room there, else to the exit. Cars drive in and out by separate
+// ways, so that one leaving never meets one arriving head on, and they never cut across the
+// cars parked beside their space.
 //
 // The watching time is fixed (kOrderWatchDuration with an order, kWatchDuration without); it
 // does not follow the area's MovieDuration. Random draws, in this order per visit: the order
@@ -12,6 +15,7 @@
 
 #include "corelib/state_machine/State.h"
 #include "corelib/time/Delay.h"
+#include "engine/math/Types.h"
 #include "game/car/CarPayment.h"
 
 namespace corelib {
@@ -20,6 +24,7 @@ class StateMachine;
 
 namespace game {
 
+class CarAgent;
 class CarController;
 class ICarArea;
 class ICinemaArea;
@@ -30,9 +35,9 @@ public:
     enum class Status : std::int32_t {
         None = 0,         // not under way
         GoCarArea = 1,    // driving from the entry to the space, then turning into it
-        GoExit = 2,       // only as the next status: leave once the entry is reached
+        GoExit = 2,       // only as the next status: leave once the leave point is reached
         WatchCinema = 3,  // parked, watching
-        GoEnterPoint = 4  // driving to the area's entry point
+        GoEnterPoint = 4  // driving to the area's entry point, or on the way out to its leave point
     };
 
     // A draw from [0, kChanceDraws) at or below this places an order (61 in 100).
@@ -45,6 +50,18 @@ public:
     // while they fly.
     static constexpr int kMaxTipPieces = 2;
     static constexpr CarPayment::Look kTipLook{.collectible = true, .sendVibration = false};
+    // How far behind its parking place a car lines up before it drives into the space, and how
+    // far ahead of it a leaving car drives straight out before it turns for the leave point:
+    // far enough that the car is straight before it passes, or once it has passed, the cars
+    // parked beside it.
+    static constexpr float kLineUpDistance = 6.5f;
+    static constexpr float kPullOutDistance = 6.5f;
+    // A car whose film is over waits in its space until no other car stands or is headed within
+    // kPullOutClearance of a point kClearanceShift on from its pull-out point, against the way
+    // to the leave point (where the lane's traffic comes from), so that it never drives out
+    // into a car coming along the lane or pulling out beside it.
+    static constexpr float kPullOutClearance = 5.5f;
+    static constexpr float kClearanceShift = 2.0f;
 
     // Starts the visit of `carArea`, a space of `cinemaArea` reserved for this car: the space
     // passes from reserved to occupied by the car, and the car heads for the area's entry.
@@ -60,7 +77,14 @@ public:
     void OnCreate() override;
 
 private:
-    void HeadForEntry(Status next);
+    // Drives to `via`, then on to `target`, as `status` with `next` to follow.
+    void Drive(const engine::Vec3& via, const engine::Vec3& target, Status status, Status next);
+    // True once the car stands at the target of the drive.
+    bool Arrived();
+    void HeadForEntry();
+    // Waits for the lane ahead to clear, then drives out of the space to the leave point.
+    void HeadForLeave();
+    void PullOut();
     void ArriveAtEntry();
     // Turns into the space; once parked, raises its arrival and decides the order.
     void ParkInSpace();
@@ -73,6 +97,8 @@ private:
     void Leave();
 
     SimpleAgent* agent = nullptr;
+    // The car's mover as a car among cars; null for an agent that is no CarAgent.
+    CarAgent* carAgent = nullptr;
     corelib::StateMachine* stateMachine = nullptr;
     CarController* car = nullptr;
     ICinemaArea* cinemaArea = nullptr;
@@ -80,6 +106,9 @@ private:
     Status nextStatus = Status::None;
     corelib::Delay delay;
     float watchDuration = 0.0f;
+    engine::Vec3 target{0.0f};
+    bool viaPending = false;
+    bool waitingToPullOut = false;
 };
 
 }  // namespace game

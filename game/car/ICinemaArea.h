@@ -1,7 +1,7 @@
 #pragma once
-// A cinema area as a car visiting one of its spaces sees it: the entry it drives in and out
-// through, whether a parked car may order a snack, and the tip ceiling of the film showing.
-// The cinema areas implement it; the car's visit holds its area only through it.
+// A cinema area as a car visiting one of its spaces sees it: the entry it drives in through and
+// the point it leaves by, whether a parked car may order a snack, and the tip ceiling of the film
+// showing. The cinema areas implement it; the car's visit holds its area only through it.
 #include <cstdint>
 
 namespace engine {
@@ -12,8 +12,11 @@ namespace game {
 
 class ICinemaArea {
 public:
-    // Where cars drive in and out; null lets them drive straight to and from their spaces.
+    // Where cars drive in; null lets them drive straight to their spaces.
     virtual const engine::Node* CarEntryPoint() const = 0;
+    // Where cars leave the area, at the end of the lane ahead of its spaces; null lets them
+    // drive on from that lane at once.
+    virtual const engine::Node* CarLeavePoint() const = 0;
     // A parked car may order: the area has a built store to serve it.
     virtual bool TakesOrders() const = 0;
     // The tip ceiling of the film now showing (the tip is drawn below it); 0 without a film.

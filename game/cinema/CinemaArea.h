@@ -51,8 +51,9 @@ public:
     std::int32_t TicketPrice = 0;
     // The film of the current variant.
     CinemaScene* CurrentCinemaScene = nullptr;
-    // Where cars drive in and out.
+    // Where cars drive in, and where they leave.
     engine::Node* EnterPoint = nullptr;
+    engine::Node* LeavePoint = nullptr;
 
     // The area is built. An area without an unlockable object is never built.
     bool IsAvailable() const;
@@ -62,9 +63,10 @@ public:
     // The first built store in Stores, or null: cars parked here order only when there is one.
     StoreController* GetAvailableStore() const;
 
-    // ICinemaArea: EnterPoint, whether there is an available store, and the current film's
-    // TipCount.
+    // ICinemaArea: EnterPoint, LeavePoint, whether there is an available store, and the
+    // current film's TipCount.
     const engine::Node* CarEntryPoint() const override { return EnterPoint; }
+    const engine::Node* CarLeavePoint() const override { return LeavePoint; }
     bool TakesOrders() const override { return GetAvailableStore() != nullptr; }
     std::int32_t TipCount() const override;
 

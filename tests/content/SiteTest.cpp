@@ -98,6 +98,7 @@ std::vector<std::pair<std::string, Vec2>> ExpectedPlaces(const SiteLayout& layou
         const std::string name = "Cinema Area " + std::to_string(a + 1);
         places.emplace_back(name, area.Center.Position);
         places.emplace_back(name + "/Entry Point", area.Entry);
+        places.emplace_back(name + "/Leave Point", area.Leave);
         places.emplace_back(name + "/Upgrade Point", area.UpgradePoint);
         places.emplace_back(name + "/Screen",
                             Ground(area.Center.ToWorld({0.0f, layout.ScreenDistance})));
@@ -354,6 +355,7 @@ TEST(SiteBuilderTest, ThePlacesItHandsOnAreTheNamedObjects) {
         expected.emplace_back(area.Root, name);
         expected.emplace_back(area.Screen, name + "/Screen");
         expected.emplace_back(area.EntryPoint, name + "/Entry Point");
+        expected.emplace_back(area.LeavePoint, name + "/Leave Point");
         ASSERT_EQ(area.Spaces.size(), static_cast<size_t>(layout.CinemaAreas[a].Spaces));
         for (size_t s = 0; s < area.Spaces.size(); ++s) {
             const std::string path = SpacePath(static_cast<int>(a) + 1, static_cast<int>(s) + 1);

@@ -1,6 +1,7 @@
 // Cars keep their distance on the kit's drive-in: a car leaving its space while the next one
 // drives in to the same or the neighbouring space waits rather than drives through it, both
-// get where they are going, and the film lasts as long as ever.
+// get where they are going, and the film lasts as long as ever; a car that has waited its
+// longest still never drives onto the car in its way.
 #include "game/car/CarAgent.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/wiring/CarTemplates.h"
+#include "corelib/pooling/PoolObject.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "tests/game/car/CarSiteKit.h"
@@ -58,10 +60,13 @@ TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
         ASSERT_TRUE(RunUntil([&] { return space.Car() == nullptr; }, 10.0));
         StartVisit(arriving, space);
         float closest = std::numeric_limits<float>::max();
+        bool overlapped = false;
         double parkedAt = 0.0;
         ASSERT_TRUE(RunUntil(
             [&] {
                 closest = std::min(closest, GroundDistance(leaving, arriving));
+                overlapped = overlapped || leaving.GetComponent<CarAgent>()->Overlaps(
+                                               *arriving.GetComponent<CarAgent>());
                 if (parkedAt == 0.0 && arriving.GoWatchCinemaState->IsWatchingCinema())
                     parkedAt = engine::Time::GameTime();
                 return InPool(leaving) && parkedAt != 0.0;
@@ -70,11 +75,33 @@ TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
             << "both get where they are going";
         // Side by side is the nearest two cars' centres come without their bodies meeting.
         EXPECT_GT(closest, content::CarTemplates::kWidth);
+        EXPECT_FALSE(overlapped) << "their bodies never shared ground";
         ASSERT_TRUE(
             RunUntil([&] { return !arriving.GoWatchCinemaState->IsWatchingCinema(); }, 10.0));
         EXPECT_NEAR(engine::Time::GameTime() - parkedAt, GoWatchCinemaState::kWatchDuration,
                     2 * kFrame);
     }
+}
+
+TEST_F(CarAgentTest, ACarWhoseWaitRunsOutStillNeverDrivesOntoTheCarInItsWay) {
+    LoadSite();
+    CarController& standing = TakeCar(Vec3(0.0f, 0.0f, 4.0f));
+    CarController& driving = TakeCar(Vec3(0.0f, 0.0f, -4.0f));
+    driving.agent->SetDestination(Vec3(0.0f, 0.0f, 12.0f));
+    const auto& standingAgent = *standing.GetComponent<CarAgent>();
+    const auto& drivingAgent = *driving.GetComponent<CarAgent>();
+    bool overlapped = false;
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            overlapped = overlapped || drivingAgent.Overlaps(standingAgent);
+            return driving.agent->IsArrived();
+        },
+        3.0 * CarAgent::kLongestHold))
+        << "the car in its way does not move";
+    EXPECT_FALSE(overlapped);
+    standing.GetComponent<corelib::PoolObject>()->Return();
+    EXPECT_TRUE(RunUntil([&] { return driving.agent->IsArrived(); }, 5.0))
+        << "it drives on once its way is clear";
 }
 
 }  // namespace

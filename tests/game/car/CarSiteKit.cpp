@@ -59,7 +59,8 @@ Layout SiteLayoutOf(const SiteOptions& options) {
     layout.CinemaAreas.push_back({.Center = {kFirstSpace + Vec2(rowMiddle, 0.0f), 0.0f},
                                   .Spaces = options.carAreaCount,
                                   .Entry = {0.0f, 1.0f},
-                                  .UpgradePoint = {-2.0f, 4.0f}});
+                                  .UpgradePoint = {-2.0f, 4.0f},
+                                  .Leave = {0.0f, 12.5f}});
     if (options.withStore)
         layout.Stores.push_back({"soda", {{-4.0f, 8.0f}, 0.0f}});
     if (options.withCarWash) {

@@ -8,9 +8,10 @@
 //
 // The ground plan (y = 0, +z forward): the road runs along x = 0 from the spawner at
 // (0, 0, -28); the box office's line runs from (0, 0, -8) backwards toward -z; the cinema's
-// entry is at (0, 0, 1); space i lies at (4 + 4i, 0, 6) facing +z; the store's counter is at
-// (-4, 0, 8); the exit is at (-12, 0, 0); the car wash's line (when there is one) starts at
-// (-6, 0, 6). The whole 60 x 60 lot around the origin is drivable.
+// entry is at (0, 0, 1) and its leave point at (0, 0, 12.5); space i lies at (4 + 4i, 0, 6)
+// facing +z; the store's counter is at (-4, 0, 8); the exit is at (-12, 0, 0); the car wash's
+// line (when there is one) starts at (-6, 0, 6). The whole 60 x 60 lot around the origin is
+// drivable.
 //
 // The tests drive every car themselves: the spawner is switched off. The pools start with
 // `carCount` copies of each car look and four figures in each customer pool.

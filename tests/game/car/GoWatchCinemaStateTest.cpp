@@ -1,5 +1,7 @@
 #include "game/car/GoWatchCinemaState.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -8,6 +10,7 @@
 #include "engine/nav/NavObstacle.h"
 #include "engine/time/Time.h"
 #include "game/points/StopPoint.h"
+#include "game/state_machine/SimpleAgent.h"
 #include "game/state_machine/StateMachineController.h"
 #include "tests/game/car/CarSiteKit.h"
 #include "tests/game/queue/RecordingQueueObject.h"
@@ -104,6 +107,50 @@ TEST_F(GoWatchCinemaStateTest, ParksWatchesTipsAndLeavesItsSpaceDirty) {
     }
 }
 
+// Passing a point is coming within the agent's arrival distance of it on the ground.
+float GroundDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
+TEST_F(GoWatchCinemaStateTest, DrivesInBehindTheRowAndOutAheadOfItToTheLeavePoint) {
+    LoadSite();
+    const engine::Node& parking = spaces[1]->ParkingTransform();
+    const Vec3 lineUp =
+        parking.Position() - parking.Forward() * GoWatchCinemaState::kLineUpDistance;
+    const Vec3 pullOut =
+        parking.Position() + parking.Forward() * GoWatchCinemaState::kPullOutDistance;
+    const Vec3 leave = cinemaArea->LeavePoint->Position();
+    CarController& car = TakeCar(Vec3(0.0f, 0.0f, -2.0f));
+    StartVisit(car, *spaces[1]);
+    // The nearest the car comes to each point of its way, in and out.
+    float nearLineUp = 1e9f;
+    float nearPullOut = 1e9f;
+    float nearLeave = 1e9f;
+    const auto track = [&] {
+        const Vec3 at = car.GetNode().Position();
+        nearLineUp = std::min(nearLineUp, GroundDistance(at, lineUp));
+        nearPullOut = std::min(nearPullOut, GroundDistance(at, pullOut));
+        nearLeave = std::min(nearLeave, GroundDistance(at, leave));
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            track();
+            return car.GoWatchCinemaState->IsWatchingCinema();
+        },
+        10.0));
+    EXPECT_LE(nearLineUp, SimpleAgent::kArrivalDistance) << "lined up behind its space";
+    EXPECT_GT(nearPullOut, 1.0f);
+    EXPECT_GT(nearLeave, 1.0f) << "the way in does not pass the leave point";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            track();
+            return InPool(car);
+        },
+        25.0));
+    EXPECT_LE(nearPullOut, SimpleAgent::kArrivalDistance) << "drove straight out ahead";
+    EXPECT_LE(nearLeave, SimpleAgent::kArrivalDistance) << "left by the leave point";
+}
+
 TEST_F(GoWatchCinemaStateTest, RaisesTheSpacesArrivalOnceWhenParked) {
     LoadSite();
     int arrivals = 0;
@@ -148,7 +195,7 @@ TEST_F(GoWatchCinemaStateTest, GoesThroughTheCarWashLineOnlyWhenItIsBuiltAndHasR
         if (c.queues) {
             ObjectQueuePoint& place = carWash->CarQueue()->Points()[0];
             ASSERT_TRUE(RunUntil([&] { return place.QueueObject.Get() == &car; }, 5.0))
-                << "takes the place once back at the entry";
+                << "takes the place once at the area's leave point";
             ASSERT_TRUE(RunUntil([&] { return car.IsArrived; }, 15.0));
             EXPECT_LT(glm::distance(car.GetNode().Position(), place.Position()), 0.2f);
             EXPECT_EQ(car.GoWatchCinemaState->CurrentStatus(), Status::None);
