@@ -74,6 +74,7 @@ void CharacterItemCollector::PickUp(ItemObject& item) {
     item.TargetLocalRotation = GetNode().Rotation();
     item.LerpJump = kPickUpLerpJump;
     item.Send(*this);
+    ExpectInBag(item);
     Vibrate();
 }
 
@@ -91,18 +92,28 @@ void CharacterItemCollector::OnItemReceivedStart(ItemObject& item) {
 void CharacterItemCollector::OnItemReceivedEnd(ItemObject& item) {
     if (!item.ItemType)
         return;  // a piece of no kind has nothing to book
-    AddToBag(item.ItemType->ItemName, item.Count);
+    if (ItemData* entry = BagEntry(item.ItemType->ItemName))
+        entry->Bag()->Land(*entry, item.Count);
     const GameController* game = GameController::Instance();
     if (!game || !game->IsCreativeMode())
         OnCollectedItemEvent.Invoke(*item.ItemType, item.Count);
 }
 
 void CharacterItemCollector::AddToBag(std::string_view itemName, std::int32_t count) {
-    GameDataController* data = GameDataController::Instance();
-    if (!data)
+    if (ItemData* entry = BagEntry(itemName))
+        entry->Bag()->Add(*entry, count);
+}
+
+void CharacterItemCollector::ExpectInBag(const ItemObject& item) {
+    if (!item.ItemType)
         return;
-    ItemData& entry = data->Data().BagData.GetItem(itemName);
-    data->Data().BagData.Add(entry, count);
+    if (ItemData* entry = BagEntry(item.ItemType->ItemName))
+        entry->Bag()->Expect(*entry, item.Count);
+}
+
+ItemData* CharacterItemCollector::BagEntry(std::string_view itemName) {
+    GameDataController* data = GameDataController::Instance();
+    return data ? &data->Data().BagData.GetItem(itemName) : nullptr;
 }
 
 void CharacterItemCollector::CollectRewards(const ItemType* itemType, std::int32_t itemCount) {
@@ -142,6 +153,7 @@ bool CharacterItemCollector::SendRewardPiece(const ItemType& itemType, std::int3
     node.SetRotation(engine::Math::LookRotation(GetNode().Position() - node.Position()));
     item->LerpJump = kRewardLerpJump;
     item->Send(*this);
+    ExpectInBag(*item);
     return true;
 }
 

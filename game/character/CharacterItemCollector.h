@@ -24,6 +24,8 @@
 
 namespace game {
 
+class ItemData;
+
 class CharacterItemCollector : public engine::Component,
                                public IItemReceiver,
                                public IRewardCollector {
@@ -59,7 +61,7 @@ public:
     engine::Node& ItemReceiverTransform() override { return GetNode(); }
     // The piece flies to the collector's origin.
     void OnItemReceivedStart(ItemObject& item) override;
-    // Books the piece's units into the bag and announces them (see OnCollectedItemEvent).
+    // Lands the piece's units in the bag and announces them (see OnCollectedItemEvent).
     void OnItemReceivedEnd(ItemObject& item) override;
 
     void OnTriggerEnter(engine::Collider& other) override;
@@ -78,6 +80,10 @@ private:
     static void Vibrate();
     // count units of itemName straight into the bag.
     static void AddToBag(std::string_view itemName, std::int32_t count);
+    // Books a piece just sent here as on its way into the bag (BagData::Expect).
+    static void ExpectInBag(const ItemObject& item);
+    // The bag's entry of itemName; null while no game data runs.
+    static ItemData* BagEntry(std::string_view itemName);
 
     static inline corelib::Delay vibrationDelay;
 };

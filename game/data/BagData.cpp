@@ -63,6 +63,16 @@ void BagData::Add(ItemData& entry, std::int64_t delta) {
     entry.SetItemCount(SaturatingCounter::Add(entry.ItemCount(), delta, 0, kMaxCount));
 }
 
+void BagData::Expect(ItemData& entry, std::int32_t units) {
+    assert(entry.Bag() == this && "BagData::Expect takes an entry of this bag");
+    entry.inFlight = SaturatingCounter::Add(entry.inFlight, units, 0, kMaxCount);
+}
+
+void BagData::Land(ItemData& entry, std::int32_t units) {
+    entry.inFlight = SaturatingCounter::Add(entry.inFlight, -std::int64_t{units}, 0, kMaxCount);
+    Add(entry, units);
+}
+
 engine::JsonValue BagData::ToJson() const {
     engine::JsonValue json = engine::JsonValue::object();
     json["Items"] = RecordList::ToJson(Items);

@@ -47,6 +47,11 @@ public:
     // the count did not change (ItemData::SetItemCount).
     void Add(ItemData& entry, std::int64_t delta);
 
+    // Books `units` on their way into entry: they are stored at once (ItemData::InFlight) and
+    // counted when they land. Land adds units to the count, taking them off the booked ones.
+    void Expect(ItemData& entry, std::int32_t units);
+    void Land(ItemData& entry, std::int32_t units);
+
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);
 

@@ -5,6 +5,7 @@
 
 #include "game/data/BagData.h"
 #include "game/data/RecordReader.h"
+#include "game/data/SaturatingCounter.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void ItemData::SetItemCount(std::int32_t value) {
 engine::JsonValue ItemData::ToJson() const {
     engine::JsonValue json = engine::JsonValue::object();
     json["ItemName"] = ItemName;
-    json["count"] = count;
+    json["count"] = SaturatingCounter::Add(count, inFlight, 0, BagData::kMaxCount);
     return json;
 }
 

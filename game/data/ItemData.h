@@ -28,6 +28,10 @@ public:
     const game::ItemType* ItemType() const { return itemType; }
     void SetItemType(const game::ItemType* type) { itemType = type; }
 
+    // Units picked up and still flying into the bag. They are stored with the count, so a save
+    // taken while they fly (and a run that ends before they land) keeps them.
+    std::int32_t InFlight() const { return inFlight; }
+
     BagData* Bag() const { return bagData; }
     void SetBag(BagData* bag) { bagData = bag; }
 
@@ -36,7 +40,10 @@ public:
     bool FromJson(const engine::JsonValue& json);
 
 private:
+    friend class BagData;  // books flights through Expect and Land
+
     std::int32_t count = 0;
+    std::int32_t inFlight = 0;
     const game::ItemType* itemType = nullptr;
     BagData* bagData = nullptr;
 };

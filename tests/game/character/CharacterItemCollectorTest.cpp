@@ -49,6 +49,15 @@ protected:
         return Vec3(0.5f * std::cos(angle), 0.0f, 0.5f * std::sin(angle));
     }
 
+    // The count a save taken now would store.
+    static std::int32_t StoredCount(const ItemType& kind) {
+        const engine::JsonValue stored = Bag().ToJson();
+        for (const engine::JsonValue& entry : stored["Items"])
+            if (entry["ItemName"] == kind.ItemName)
+                return entry["count"].get<std::int32_t>();
+        return 0;
+    }
+
     std::vector<Arrival> arrivals;
 };
 
@@ -88,6 +97,23 @@ TEST_F(CharacterItemCollectorTest, TenPiecesInOneFrameGoToTheBagWithOneVibration
         EXPECT_FALSE(piece->Object().ActiveSelf()) << "back in its pool";
     EXPECT_EQ(BagCount(Soda()), 0);
     EXPECT_FALSE(lyingSoda.IsLerping());
+}
+
+TEST_F(CharacterItemCollectorTest, UnitsInFlightAreStoredAndLandOnce) {
+    LoadAndListen();
+    LayPiece(Money(), 5, 0, true);
+    LayPiece(Money(), 3, 1, true);
+    world.Step();
+    EXPECT_EQ(BagCount(Money()), 0);
+    EXPECT_EQ(StoredCount(Money()), 8) << "a save while the pieces fly keeps their units";
+
+    collector->CollectRewards(&Money(), 20);
+    world.Step();
+    EXPECT_EQ(StoredCount(Money()), 8 + 2);
+
+    world.Run(2.0);
+    EXPECT_EQ(BagCount(Money()), 28);
+    EXPECT_EQ(StoredCount(Money()), 28) << "landed units are not stored twice";
 }
 
 TEST_F(CharacterItemCollectorTest, CreativeModeFillsTheBagButFeedsNoCounter) {
