@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/FontAtlas.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -138,6 +141,79 @@ TEST_F(CanvasRendererTest, SpritesResolveByName) {
     EXPECT_TRUE(IsRed(shot, {0.25f, 0.25f}));
     EXPECT_TRUE(IsRed(shot, {0.75f, 0.25f}));
     SpriteLibrary::Clear();
+}
+
+// The built-in shapes and plain rectangles share one texture, so a HUD of them is one draw.
+TEST_F(CanvasRendererTest, BuiltInShapesAndPlainRectanglesDrawInOneBatch) {
+    for (const char* sprite : {SpriteLibrary::kCircle, "", SpriteLibrary::kRing,
+                               SpriteLibrary::kRoundedBox, SpriteLibrary::kSoftCircle, ""}) {
+        AddImage(canvas_->GetNode(), Vec2(0.1f), Vec2(0.9f)).SetSprite(sprite);
+    }
+    RenderFrame();
+    EXPECT_EQ(renderer_.Stats().drawCalls, 1);
+}
+
+struct SliceCase {
+    const char* name;
+    Vec2 anchorMax;  // the image spans from the bottom left corner of the screen to here
+    float radius;    // in screen pixels
+};
+
+// A sliced rounded box keeps its corners' radius whatever its size: the corner point is clear,
+// a point on the edge a radius from the corner is covered, and so is the middle.
+TEST_F(CanvasRendererTest, SlicedImagesKeepTheirCornersAtAnySize) {
+    const SliceCase cases[] = {
+        {"wide and low", {1.0f, 0.25f}, 20.0f},
+        {"tall and narrow", {0.4f, 1.0f}, 20.0f},
+        {"large corners", {1.0f, 1.0f}, 60.0f},
+    };
+    for (const SliceCase& c : cases) {
+        Image& image = AddImage(canvas_->GetNode(), Vec2(0.0f), c.anchorMax);
+        image.SetSprite(SpriteLibrary::kRoundedBox);
+        image.SetType(ImageType::Sliced);
+        image.SetBorderScale(c.radius / canvas_->ScaleFactor() / SpriteLibrary::kRoundedBoxRadius);
+        const Screenshot shot = RenderFrame();
+        const Vec2 size = c.anchorMax * Vec2(kSize.width, kSize.height);
+        // A fifth of a radius in from the corner lies outside the quarter circle of the corner.
+        const Vec2 inCorner(0.2f * c.radius);
+        const auto covered = [&](Vec2 at) {
+            return IsRed(shot, at / Vec2(kSize.width, kSize.height));
+        };
+        EXPECT_FALSE(covered(inCorner)) << c.name;
+        EXPECT_FALSE(covered(size - inCorner)) << c.name;
+        EXPECT_TRUE(covered({c.radius, 3.0f})) << c.name;
+        EXPECT_TRUE(covered({3.0f, size.y - c.radius - 1.0f})) << c.name;
+        EXPECT_TRUE(covered(size * 0.5f)) << c.name;
+        image.Object().SetActive(false);
+    }
+}
+
+// Text on a screen canvas comes from the atlas baked for its size on screen: a large label
+// has thin anti-aliased edges, where the default atlas stretched to that size smears them.
+TEST_F(CanvasRendererTest, LargeTextIsDrawnFromAnAtlasOfItsSize) {
+    AddImage(canvas_->GetNode()).SetColor(Vec4(0, 0, 0, 1));
+    SceneObject& label = AddChild(canvas_->GetNode(), {0, 0}, {1, 1});
+    Text& text = label.AddComponent<Text>("<color=red>8</color>");
+    // About 130 pixels on screen, nearly three times the default atlas's size.
+    text.SetFontSize(static_cast<int>(130.0f / canvas_->ScaleFactor()));
+    const auto blurShare = [&] {
+        const Screenshot shot = RenderFrame();
+        int edge = 0;
+        int ink = 0;
+        for (int y = 0; y < kSize.height; ++y) {
+            for (int x = 0; x < kSize.width; ++x) {
+                const float red = shot.PixelAt(x, y).x;
+                edge += red > 0.15f && red < 0.85f;
+                ink += red >= 0.85f;
+            }
+        }
+        return static_cast<float>(edge) / static_cast<float>(std::max(ink, 1));
+    };
+    const float sized = blurShare();
+    renderer_.SetFont(&FontAtlas::Default());
+    const float stretched = blurShare();
+    renderer_.SetFont(nullptr);
+    EXPECT_LT(sized, 0.7f * stretched) << "edge pixels per ink pixel";
 }
 
 }  // namespace
