@@ -117,8 +117,8 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {"money", kMoney}, {"corn", kCorn}, {"popcorn", kPopcorn},
-    {"syrup", kSyrup}, {"soda", kSoda}, {"soap", kSoap},
+    {"money", kMoney}, {"corn", kCorn}, {"popcorn", kPopcorn},   {"syrup", kSyrup},
+    {"soda", kSoda},   {"soap", kSoap}, {ItemIcons::kBin, kBin},
 };
 
 std::span<const Shape> ShapesOf(std::string_view itemName) {

@@ -54,8 +54,10 @@ engine::Quat CameraHeading() {
 constexpr float kBoardScale = 0.01f;
 constexpr engine::Vec4 kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-constexpr engine::Vec2 kMaxSignSize{150.0f, 64.0f};
-constexpr int kMaxFontSize = 46;
+constexpr engine::Vec2 kMaxSignSize{170.0f, 72.0f};
+// A white rim keeps the red pill apart from a column of red goods under it.
+constexpr float kMaxSignRim = 6.0f;
+constexpr int kMaxFontSize = 50;
 constexpr engine::Vec4 kMaxSignColor{0.92f, 0.2f, 0.24f, 1.0f};
 
 }  // namespace
@@ -99,8 +101,11 @@ engine::SceneObject& PadKit::MaxSign(engine::Node& parent) {
     board.AddComponent<engine::RectNode>().SetSizeDelta(kMaxSignSize);
     board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
     HudKit::Round(board.AddComponent<engine::Image>(), 0.5f * kMaxSignSize.y)
-        .SetColor(kMaxSignColor);
-    Label(board, "Text", "MAX", kMaxFontSize, 0.0f);
+        .SetColor(kLabelColor);
+    const engine::Vec2 inner = kMaxSignSize - engine::Vec2(2.0f * kMaxSignRim);
+    engine::Image& pill =
+        HudKit::Panel("Pill", board.GetNode(), {.size = inner}, kMaxSignColor, 0.5f * inner.y);
+    Label(pill.Object(), "Text", "MAX", kMaxFontSize, 0.0f);
     sign.SetActive(false);
     return sign;
 }
