@@ -170,14 +170,13 @@ void CanvasRenderer::DrawImage(Image& image, float alpha, SpriteBatch& batch) {
         DrawRadial(sprite, toWorld, whole, image.FillAmount(), color, batch);
         return;
     }
-    if (image.Fill() == FillMethod::None && image.Type() == ImageType::Sliced &&
-        sprite.HasBorder()) {
-        DrawSliced(sprite, toWorld, whole, image.BorderScale(), color, batch);
-        return;
-    }
     const Rect filled = image.FilledLocalRect();
     if (filled.width == 0.0f || filled.height == 0.0f)
         return;
+    if (image.Type() == ImageType::Sliced && sprite.HasBorder()) {
+        DrawSliced(sprite, toWorld, filled, image.BorderScale(), color, batch);
+        return;
+    }
     const Vec2 share(whole.width != 0.0f ? filled.width / whole.width : 1.0f,
                      whole.height != 0.0f ? filled.height / whole.height : 1.0f);
     batch.Quad(*sprite.texture, Corners(toWorld, filled),

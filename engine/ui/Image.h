@@ -4,8 +4,9 @@
 // grow from the left edge, vertical ones from the bottom, radial ones clockwise from the top.
 // A sliced image keeps its sprite's border (its nine-slice corners and edges) at the border's
 // size times BorderScale units, shrunk evenly where the rectangle is smaller than two borders,
-// and stretches only the middle; without a fill and with a sprite that has a border, else it
-// draws as a simple image.
+// and stretches only the middle; with a horizontal or vertical fill the nine parts fill the
+// filled part, so a rounded bar stays rounded as it grows. A sprite without a border, or a
+// radial fill, draws as a simple image.
 #include <string>
 
 #include "engine/math/Rect.h"

@@ -157,33 +157,40 @@ struct SliceCase {
     const char* name;
     Vec2 anchorMax;  // the image spans from the bottom left corner of the screen to here
     float radius;    // in screen pixels
+    float fill;      // the share of a horizontal fill; 1 for none
 };
 
-// A sliced rounded box keeps its corners' radius whatever its size: the corner point is clear,
-// a point on the edge a radius from the corner is covered, and so is the middle.
+// A sliced rounded box keeps its corners' radius whatever its size, and a filled one is round
+// at the end of its filled part: the corner points are clear, points on the edges a radius from
+// the corners are covered, and so is the middle.
 TEST_F(CanvasRendererTest, SlicedImagesKeepTheirCornersAtAnySize) {
     const SliceCase cases[] = {
-        {"wide and low", {1.0f, 0.25f}, 20.0f},
-        {"tall and narrow", {0.4f, 1.0f}, 20.0f},
-        {"large corners", {1.0f, 1.0f}, 60.0f},
+        {"wide and low", {1.0f, 0.25f}, 20.0f, 1.0f},
+        {"tall and narrow", {0.4f, 1.0f}, 20.0f, 1.0f},
+        {"large corners", {1.0f, 1.0f}, 60.0f, 1.0f},
+        {"half filled from the left", {1.0f, 0.25f}, 20.0f, 0.5f},
     };
+    const Vec2 screen(kSize.width, kSize.height);
     for (const SliceCase& c : cases) {
         Image& image = AddImage(canvas_->GetNode(), Vec2(0.0f), c.anchorMax);
         image.SetSprite(SpriteLibrary::kRoundedBox);
         image.SetType(ImageType::Sliced);
         image.SetBorderScale(c.radius / canvas_->ScaleFactor() / SpriteLibrary::kRoundedBoxRadius);
+        if (c.fill < 1.0f) {
+            image.SetFill(FillMethod::Horizontal);
+            image.SetFillAmount(c.fill);
+        }
         const Screenshot shot = RenderFrame();
-        const Vec2 size = c.anchorMax * Vec2(kSize.width, kSize.height);
+        const Vec2 size = c.anchorMax * screen * Vec2(c.fill, 1.0f);
         // A fifth of a radius in from the corner lies outside the quarter circle of the corner.
         const Vec2 inCorner(0.2f * c.radius);
-        const auto covered = [&](Vec2 at) {
-            return IsRed(shot, at / Vec2(kSize.width, kSize.height));
-        };
+        const auto covered = [&](Vec2 at) { return IsRed(shot, at / screen); };
         EXPECT_FALSE(covered(inCorner)) << c.name;
         EXPECT_FALSE(covered(size - inCorner)) << c.name;
         EXPECT_TRUE(covered({c.radius, 3.0f})) << c.name;
         EXPECT_TRUE(covered({3.0f, size.y - c.radius - 1.0f})) << c.name;
         EXPECT_TRUE(covered(size * 0.5f)) << c.name;
+        EXPECT_FALSE(covered({size.x + 3.0f, size.y * 0.5f})) << c.name;
         image.Object().SetActive(false);
     }
 }
