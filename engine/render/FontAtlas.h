@@ -25,7 +25,7 @@ class FontAtlas {
 public:
     static constexpr float kDefaultBakeSize = 48.0f;
     static constexpr const char* kDefaultFontFile = "DejaVuSans-Bold.ttf";
-    static constexpr int kSmallestStep = -3;  // 17 px
+    static constexpr int kSmallestStep = -5;  // 8.5 px
     static constexpr int kLargestStep = 3;    // 136 px
 
     struct Glyph {
