@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
