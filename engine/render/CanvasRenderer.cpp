@@ -78,6 +78,7 @@ void CanvasRenderer::DrawScreenSpace(SpriteBatch& batch, GpuResources& gpu, Pixe
 void CanvasRenderer::DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,
                                     RenderStats& stats) {
     screenSpace_ = false;
+    view_ = view;
     bool begun = false;
     for (Canvas* canvas : Canvas::RootCanvases()) {
         if (canvas->RenderMode() != CanvasRenderMode::WorldSpace)
@@ -93,8 +94,8 @@ void CanvasRenderer::DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const
 }
 
 void CanvasRenderer::DrawCanvas(Canvas& canvas, SpriteBatch& batch) {
-    // World-space canvases have no one size on screen; their text uses the default atlas.
-    pixelsPerFontUnit_ = screenSpace_ ? canvas.ScaleFactor() * pixelsPerScreenUnit_.y : 0.0f;
+    pixelsPerFontUnit_ = screenSpace_ ? canvas.ScaleFactor() * pixelsPerScreenUnit_.y
+                                      : PixelsPerUnitAt(canvas.GetNode());
     const Node& root = canvas.GetNode();
     DrawSubtree(root, AlphaAbove(root), Clip{}, batch);
 }
@@ -275,11 +276,27 @@ void CanvasRenderer::DrawText(Text& text, float alpha, SpriteBatch& batch) {
     }
 }
 
+float CanvasRenderer::PixelsPerUnitAt(const Node& node) const {
+    // A canvas unit straight up the screen from the canvas's origin, projected.
+    const Vec3 origin = node.Position();
+    const Vec4 from = view_.viewProjection * Vec4(origin, 1.0f);
+    const Vec4 to = view_.viewProjection * Vec4(origin + view_.up * node.LossyScale().y, 1.0f);
+    if (from.w <= 0.0f || to.w <= 0.0f)
+        return 0.0f;
+    const float ndc = std::abs(to.y / to.w - from.y / from.w);
+    return 0.5f * ndc * static_cast<float>(view_.viewport.height);
+}
+
 const FontAtlas& CanvasRenderer::Font(float fontSize) const {
     if (font_)
         return *font_;
-    return pixelsPerFontUnit_ > 0.0f ? FontAtlas::ForPixelSize(fontSize * pixelsPerFontUnit_)
-                                     : FontAtlas::Default();
+    const float pixels = fontSize * pixelsPerFontUnit_;
+    // Labels in the world change size with every step of the camera: below the default atlas's
+    // size they keep it (its mipmaps serve the smaller sizes, and the labels keep batching
+    // together); only labels it would stretch get a larger atlas.
+    if (!screenSpace_ && FontAtlas::StepFor(pixels) <= 0)
+        return FontAtlas::Default();
+    return FontAtlas::ForPixelSize(pixels);
 }
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 // groups multiply the alpha of everything below them. On screen-space canvases a RectMask clips its
 // subtree to its rectangle (world-space canvases ignore masks).
 //
-// Sliced images draw their sprite in nine parts (see Image). Text on a screen-space canvas uses
-// the font atlas baked for the size it shows at in framebuffer pixels (font size x canvas scale
-// x framebuffer pixels per screen unit), so it stays crisp in small and large windows alike.
+// Sliced images draw their sprite in nine parts (see Image). Text uses the font atlas baked for
+// the size it shows at in framebuffer pixels, so it stays crisp in small and large windows
+// alike: on a screen-space canvas font size x canvas scale x framebuffer pixels per screen
+// unit; on a world-space canvas the same for the canvas's origin as the camera sees it, where
+// only text larger than the default atlas leaves it.
 //
 // Screen-space canvases draw over everything in screen pixels (the Screen's size mapped onto
 // the framebuffer); world-space canvases draw in the scene, hidden by what stands in front.
@@ -36,8 +38,7 @@ public:
     void DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,
                         RenderStats& stats);
 
-    // The one font texts are drawn with; null (the default) picks FontAtlas::ForPixelSize for
-    // screen-space text and FontAtlas::Default() for world-space text.
+    // The one font texts are drawn with; null (the default) picks FontAtlas::ForPixelSize.
     void SetFont(const FontAtlas* font) { font_ = font; }
 
 private:
@@ -55,14 +56,17 @@ private:
     void DrawRadial(const Sprite& sprite, const Mat4& toWorld, const Rect& rect, float amount,
                     const Vec4& color, SpriteBatch& batch);
     void DrawText(Text& text, float alpha, SpriteBatch& batch);
+    // Framebuffer pixels per unit of a world-space canvas at `node`; 0 behind the camera.
+    float PixelsPerUnitAt(const Node& node) const;
     // The atlas for text of `fontSize` canvas units on the canvas being drawn.
     const FontAtlas& Font(float fontSize) const;
 
     std::vector<TextLayout::Quad> glyphs_;
     const FontAtlas* font_ = nullptr;
     Vec2 pixelsPerScreenUnit_{1.0f};
-    // Framebuffer pixels per font unit on the canvas being drawn; 0 on world-space canvases.
+    // Framebuffer pixels per font unit on the canvas being drawn; 0 when unknown.
     float pixelsPerFontUnit_ = 0.0f;
+    RenderView view_;
     bool screenSpace_ = true;
 };
 

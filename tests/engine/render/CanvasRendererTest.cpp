@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ProceduralTexture.h"
@@ -195,32 +197,60 @@ TEST_F(CanvasRendererTest, SlicedImagesKeepTheirCornersAtAnySize) {
     }
 }
 
-// Text on a screen canvas comes from the atlas baked for its size on screen: a large label
-// has thin anti-aliased edges, where the default atlas stretched to that size smears them.
-TEST_F(CanvasRendererTest, LargeTextIsDrawnFromAnAtlasOfItsSize) {
-    AddImage(canvas_->GetNode()).SetColor(Vec4(0, 0, 0, 1));
-    SceneObject& label = AddChild(canvas_->GetNode(), {0, 0}, {1, 1});
-    Text& text = label.AddComponent<Text>("<color=red>8</color>");
-    // About 130 pixels on screen, nearly three times the default atlas's size.
-    text.SetFontSize(static_cast<int>(130.0f / canvas_->ScaleFactor()));
-    const auto blurShare = [&] {
-        const Screenshot shot = RenderFrame();
-        int edge = 0;
-        int ink = 0;
-        for (int y = 0; y < kSize.height; ++y) {
-            for (int x = 0; x < kSize.width; ++x) {
-                const float red = shot.PixelAt(x, y).x;
-                edge += red > 0.15f && red < 0.85f;
-                ink += red >= 0.85f;
-            }
+// Pixels partly covered by red text over black per fully covered one: low for text drawn from
+// an atlas of its size, high for text stretched from a smaller one.
+float EdgeShare(const Screenshot& shot) {
+    int edge = 0;
+    int ink = 0;
+    for (int y = 0; y < shot.Size().height; ++y) {
+        for (int x = 0; x < shot.Size().width; ++x) {
+            const float red = shot.PixelAt(x, y).x;
+            edge += red > 0.15f && red < 0.85f;
+            ink += red >= 0.85f;
         }
-        return static_cast<float>(edge) / static_cast<float>(std::max(ink, 1));
-    };
-    const float sized = blurShare();
-    renderer_.SetFont(&FontAtlas::Default());
-    const float stretched = blurShare();
-    renderer_.SetFont(nullptr);
-    EXPECT_LT(sized, 0.7f * stretched) << "edge pixels per ink pixel";
+    }
+    return static_cast<float>(edge) / static_cast<float>(std::max(ink, 1));
+}
+
+// A red "8" about 130 pixels high on black, on the canvas `parent`, `unitsPerPixel` canvas units
+// to a framebuffer pixel.
+void AddBigEight(Node& parent, float unitsPerPixel) {
+    SceneObject& back = SceneObject::Create("Back", &parent);
+    back.AddComponent<RectNode>().SetSizeDelta(Vec2(4000.0f));
+    back.AddComponent<Image>().SetColor(Vec4(0, 0, 0, 1));
+    SceneObject& label = SceneObject::Create("Label", &parent);
+    label.AddComponent<RectNode>().SetSizeDelta(Vec2(4000.0f));
+    label.AddComponent<Text>("<color=red>8</color>")
+        .SetFontSize(static_cast<int>(130.0f * unitsPerPixel));
+}
+
+// Text comes from the atlas baked for its size on screen, on a screen canvas and on a canvas in
+// the world alike: a large label has thin anti-aliased edges, where the default atlas stretched
+// to that size smears them.
+TEST_F(CanvasRendererTest, LargeTextIsDrawnFromAnAtlasOfItsSize) {
+    canvas_->Object().SetActive(false);
+    SceneObject& screen = SceneObject::Create("Screen Canvas");
+    const Canvas& onScreen = screen.AddComponent<Canvas>();
+    AddBigEight(screen.GetNode(), 1.0f / onScreen.ScaleFactor());
+
+    // Five metres in front of the camera, facing it, 100 units to the metre.
+    Camera& camera = AddCamera(Vec3(0.0f), 5.0f, 0.0f);
+    SceneObject& world = SceneObject::Create("World Canvas");
+    world.GetNode().SetLocalScale(Vec3(0.01f));
+    world.AddComponent<Canvas>(CanvasRenderMode::WorldSpace);
+    const float halfView = camera.FieldOfView() * std::numbers::pi_v<float> / 360.0f;
+    const float pixelsPerMetre = kSize.height / (2.0f * 5.0f * std::tan(halfView));
+    AddBigEight(world.GetNode(), 100.0f / pixelsPerMetre);
+
+    for (SceneObject* shown : {&screen, &world}) {
+        screen.SetActive(shown == &screen);
+        world.SetActive(shown == &world);
+        const float sized = EdgeShare(RenderFrame());
+        renderer_.SetFont(&FontAtlas::Default());
+        const float stretched = EdgeShare(RenderFrame());
+        renderer_.SetFont(nullptr);
+        EXPECT_LT(sized, 0.7f * stretched) << shown->Name() << ": edge pixels per ink pixel";
+    }
 }
 
 }  // namespace
