@@ -94,8 +94,9 @@ game::ItemDisplay& AddCounterParts(SceneObject& root, int fontSize) {
 // One bag counter: a panel that pops as a whole, with the kind's icon and count.
 void BuildCounter(SceneObject& root) {
     root.AddComponent<engine::RectNode>().SetSizeDelta(kCounterSize);
-    root.AddComponent<engine::Image>().SetColor(HudKit::kPanelColor);
-    root.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto& panel = HudKit::Round(root.AddComponent<engine::Image>(), HudKit::kPanelRadius);
+    panel.SetColor(HudKit::kPanelColor);
+    panel.SetRaycastTarget(false);
     AddCounterParts(root, kCountFontSize);
 }
 
@@ -115,10 +116,13 @@ game::LevelDisplay& BuildLevelBar(engine::Node& hud) {
                                            .size = kLevelBarSize});
     auto& display = root.Object().AddComponent<game::LevelDisplay>();
 
-    engine::Image& track = HudKit::Picture(
-        "Star Bar", root.GetNode(),
-        {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = kStarBarSize}, kBarBackColor);
-    engine::Image& fill = HudKit::Picture("Fill", track.GetNode(), {}, HudKit::kGold);
+    // A pill whose fill is a pill too, round at both ends at any share.
+    engine::Image& track =
+        HudKit::Panel("Star Bar", root.GetNode(),
+                      {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = kStarBarSize},
+                      kBarBackColor, kStarBarSize.y / 2.0f);
+    engine::Image& fill =
+        HudKit::Panel("Fill", track.GetNode(), {}, HudKit::kGold, kStarBarSize.y / 2.0f);
     auto& bar = track.Object().AddComponent<engine::Scrollbar>();
     bar.SetHandleRect(&fill.GetRectNode());
     bar.SetValue(0.0f);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -51,6 +52,18 @@ engine::Image& HudKit::Picture(const std::string& name, engine::Node& parent, co
     return image;
 }
 
+engine::Image& HudKit::Round(engine::Image& image, float radius) {
+    image.SetSprite(engine::SpriteLibrary::kRoundedBox);
+    image.SetType(engine::ImageType::Sliced);
+    image.SetBorderScale(radius / engine::SpriteLibrary::kRoundedBoxRadius);
+    return image;
+}
+
+engine::Image& HudKit::Panel(const std::string& name, engine::Node& parent, const Place& place,
+                             const engine::Vec4& color, float radius) {
+    return Round(Picture(name, parent, place, color), radius);
+}
+
 engine::Text& HudKit::Label(const std::string& name, engine::Node& parent, std::string_view text,
                             int fontSize, const engine::Vec4& color) {
     auto& label = Fill(name, parent).Object().AddComponent<engine::Text>(text);
@@ -64,7 +77,7 @@ engine::Text& HudKit::Label(const std::string& name, engine::Node& parent, std::
 uikit::AnimatedButton& HudKit::Button(const std::string& name, engine::Node& parent,
                                       const Place& place, const engine::Vec4& color,
                                       std::string_view label, int fontSize) {
-    engine::Image& face = Picture(name, parent, place, color);
+    engine::Image& face = Panel(name, parent, place, color, kButtonRadius);
     face.SetRaycastTarget(true);
     Label("Label", face.GetNode(), label, fontSize, kWhite);
     return face.Object().AddComponent<uikit::AnimatedButton>();

@@ -35,6 +35,10 @@ public:
     static constexpr engine::Vec4 kPanelColor{0.08f, 0.06f, 0.16f, 0.55f};
     static constexpr engine::Vec4 kWindowColor{0.14f, 0.1f, 0.3f, 0.97f};
     static constexpr std::string_view kSafeAreaName = "Safe Area";
+    // Corner radii of the rounded pieces, in reference units.
+    static constexpr float kPanelRadius = 28.0f;
+    static constexpr float kButtonRadius = 36.0f;
+    static constexpr float kWindowRadius = 56.0f;
 
     // A screen canvas named `name`, drawn above canvases of a lower sortOrder, with a child
     // kSafeAreaName fitted to the device's safe area at both edges; returns that child, where
@@ -48,10 +52,16 @@ public:
     // A picture (the plain rectangle for an empty sprite) that lets the pointer through.
     static engine::Image& Picture(const std::string& name, engine::Node& parent, const Place& place,
                                   const engine::Vec4& color, std::string sprite = {});
+    // Gives `image` the rounded box drawn in code, nine-sliced so that its corners keep a radius
+    // of `radius` units at any size; returns it.
+    static engine::Image& Round(engine::Image& image, float radius);
+    // A rounded picture, corners of `radius` units.
+    static engine::Image& Panel(const std::string& name, engine::Node& parent, const Place& place,
+                                const engine::Vec4& color, float radius = kPanelRadius);
     // A centred label over the whole of its parent.
     static engine::Text& Label(const std::string& name, engine::Node& parent, std::string_view text,
                                int fontSize, const engine::Vec4& color);
-    // A button: a picture that takes the pointer, with a label.
+    // A button: a rounded picture that takes the pointer, with a label.
     static uikit::AnimatedButton& Button(const std::string& name, engine::Node& parent,
                                          const Place& place, const engine::Vec4& color,
                                          std::string_view label, int fontSize);

@@ -53,7 +53,8 @@ engine::Node& Window(const std::string& name, engine::Node& hud, Vec2 size,
     dim.GetRectNode().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     dim.GetRectNode().SetSizeDelta({0.0f, 0.0f});
     dim.SetRaycastTarget(true);
-    return HudKit::Picture(kFrameName, root->GetNode(), {.size = size}, HudKit::kWindowColor)
+    return HudKit::Panel(kFrameName, root->GetNode(), {.size = size}, HudKit::kWindowColor,
+                         HudKit::kWindowRadius)
         .GetNode();
 }
 

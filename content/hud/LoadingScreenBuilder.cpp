@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/HudClips.h"
+#include "content/hud/HudKit.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,7 @@ constexpr Vec4 kSkyBottom{0.36f, 0.14f, 0.34f, 1.0f};
 constexpr Vec2 kScreenSize{860.0f, 480.0f};
 constexpr float kScreenY = 220.0f;
 constexpr Vec2 kScreenFrame{24.0f, 24.0f};
+constexpr float kScreenRadius = 24.0f;
 constexpr int kTitleFontSize = 128;
 constexpr int kTaglineFontSize = 48;
 constexpr float kTaglineY = -130.0f;
@@ -109,10 +111,10 @@ void BuildSky(SceneObject& panel) {
 void BuildTitle(SceneObject& panel) {
     engine::RectNode& frame = AddRect(panel, "Screen", Vec2(0.5f), Vec2(0.0f, kScreenY),
                                       kScreenSize + 2.0f * kScreenFrame);
-    AddImage(frame, kScreenFrameColor);
+    HudKit::Round(AddImage(frame, kScreenFrameColor), kScreenRadius + kScreenFrame.x);
     engine::RectNode& screen =
         AddRect(frame.Object(), "Picture", Vec2(0.5f), Vec2(0.0f), kScreenSize);
-    AddImage(screen, kScreenColor);
+    HudKit::Round(AddImage(screen, kScreenColor), kScreenRadius);
     AddText(AddStretched(screen.Object(), "Title"), LoadingScreenBuilder::kTitle, kTitleFontSize,
             kTitleColor);
     AddText(AddRect(frame.Object(), "Tagline", Vec2(0.5f, 0.0f), Vec2(0.0f, kTaglineY),
@@ -124,9 +126,11 @@ void BuildTitle(SceneObject& panel) {
 engine::Image& BuildBar(SceneObject& panel) {
     engine::RectNode& track = AddRect(panel, "Progress Bar", Vec2(0.5f, 0.0f), Vec2(0.0f, kBarY),
                                       kBarSize + Vec2(2.0f * kBarBorder));
-    AddImage(track, kBarTrackColor);
-    engine::Image& fill =
-        AddImage(AddRect(track.Object(), "Fill", Vec2(0.5f), Vec2(0.0f), kBarSize), kBarFillColor);
+    HudKit::Round(AddImage(track, kBarTrackColor), kBarSize.y / 2.0f + kBarBorder);
+    // A pill that grows from the left, round at both ends.
+    engine::Image& fill = HudKit::Round(
+        AddImage(AddRect(track.Object(), "Fill", Vec2(0.5f), Vec2(0.0f), kBarSize), kBarFillColor),
+        kBarSize.y / 2.0f);
     fill.SetFill(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
     AddText(AddRect(track.Object(), "Loading", Vec2(0.5f, 1.0f), Vec2(0.0f, kLoadingY),

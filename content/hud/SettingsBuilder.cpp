@@ -5,6 +5,7 @@
 #include "content/hud/HudClips.h"
 #include "content/hud/HudKit.h"
 #include "content/tables/Balance.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
@@ -43,7 +44,10 @@ constexpr float kCheckMarkSize = 70.0f;
 constexpr float kCloseSize = 110.0f;
 constexpr int kCloseFontSize = 56;
 
-constexpr const char* kRoundSprite = "Circle";
+constexpr const char* kRoundSprite = engine::SpriteLibrary::kCircle;
+constexpr const char* kBoxSprite = engine::SpriteLibrary::kRoundedBox;
+constexpr float kCheckBoxRadius = 26.0f;
+constexpr float kCheckMarkRadius = 16.0f;
 constexpr Vec4 kButtonColor{0.08f, 0.06f, 0.16f, 0.7f};
 constexpr Vec4 kBackdropColor{0.02f, 0.01f, 0.06f, 0.65f};
 constexpr Vec4 kCardColor{0.13f, 0.10f, 0.26f, 0.97f};
@@ -93,16 +97,17 @@ engine::Text& AddLabel(SceneObject& parent, std::string_view text, int fontSize,
     return label;
 }
 
-// A round button in the top-right corner, `row` buttons below the first.
+// A rounded button in the top-right corner, `row` buttons below the first.
 SceneObject& AddCornerButton(SceneObject& safeArea, std::string_view name, int row) {
     const float top = -kMargin - static_cast<float>(row) * (kButtonSize + kButtonSpacing);
-    SceneObject& button = AddImage(safeArea, name,
-                                   {.anchorMin = Vec2(1.0f),
-                                    .anchorMax = Vec2(1.0f),
-                                    .pivot = Vec2(1.0f),
-                                    .position = Vec2(-kMargin, top),
-                                    .size = Vec2(kButtonSize)},
-                                   kButtonColor, true, kRoundSprite)
+    SceneObject& button = HudKit::Round(AddImage(safeArea, name,
+                                                 {.anchorMin = Vec2(1.0f),
+                                                  .anchorMax = Vec2(1.0f),
+                                                  .pivot = Vec2(1.0f),
+                                                  .position = Vec2(-kMargin, top),
+                                                  .size = Vec2(kButtonSize)},
+                                                 kButtonColor, true),
+                                        HudKit::kButtonRadius)
                               .Object();
     button.AddComponent<uikit::AnimatedButton>();
     return button;
@@ -111,10 +116,11 @@ SceneObject& AddCornerButton(SceneObject& safeArea, std::string_view name, int r
 // Three bars, the menu sign everyone reads as "settings".
 void AddMenuSign(SceneObject& button) {
     for (int bar = -1; bar <= 1; ++bar) {
-        AddImage(button, "Bar",
-                 {.position = Vec2(0.0f, static_cast<float>(bar) * kMenuBarSpacing),
-                  .size = kMenuBarSize},
-                 kTextColor, false);
+        HudKit::Round(AddImage(button, "Bar",
+                               {.position = Vec2(0.0f, static_cast<float>(bar) * kMenuBarSpacing),
+                                .size = kMenuBarSize},
+                               kTextColor, false),
+                      kMenuBarSize.y / 2.0f);
     }
 }
 
@@ -124,7 +130,7 @@ void BuildSpeedButton(SceneObject& safeArea) {
     speed.Background = button.GetComponent<engine::Image>();
     speed.Text = &AddLabel(button, "", kSpeedFontSize, kTextColor, engine::Alignment::MiddleCenter);
     for (float level : Balance::Current().GameSpeeds)
-        speed.Levels.push_back({.sprite = kRoundSprite, .speed = level});
+        speed.Levels.push_back({.sprite = kBoxSprite, .speed = level});
     button.GetComponent<uikit::AnimatedButton>()->OnClick().Add([&speed] { speed.OnClick(); });
 }
 
@@ -140,14 +146,16 @@ engine::Toggle& AddSwitch(SceneObject& card, std::string_view name, std::string_
                                  .size = Vec2(-2.0f * kCardPadding, kRowHeight)})
                             .Object();
     AddLabel(line, label, kRowFontSize, kTextColor, engine::Alignment::MiddleLeft);
-    engine::Image& box = AddImage(line, "Toggle",
-                                  {.anchorMin = Vec2(1.0f, 0.5f),
-                                   .anchorMax = Vec2(1.0f, 0.5f),
-                                   .pivot = Vec2(1.0f, 0.5f),
-                                   .size = Vec2(kCheckBoxSize)},
-                                  kCheckBoxColor, true, kRoundSprite);
-    engine::Image& mark = AddImage(box.Object(), "Check", {.size = Vec2(kCheckMarkSize)},
-                                   kCheckMarkColor, false, kRoundSprite);
+    engine::Image& box = HudKit::Round(AddImage(line, "Toggle",
+                                                {.anchorMin = Vec2(1.0f, 0.5f),
+                                                 .anchorMax = Vec2(1.0f, 0.5f),
+                                                 .pivot = Vec2(1.0f, 0.5f),
+                                                 .size = Vec2(kCheckBoxSize)},
+                                                kCheckBoxColor, true),
+                                       kCheckBoxRadius);
+    engine::Image& mark = HudKit::Round(
+        AddImage(box.Object(), "Check", {.size = Vec2(kCheckMarkSize)}, kCheckMarkColor, false),
+        kCheckMarkRadius);
     auto& toggle = box.Object().AddComponent<engine::Toggle>();
     toggle.SetCheckGraphic(&mark);
     return toggle;
@@ -175,7 +183,10 @@ uikit::UIPanel& BuildWindow() {
         AddImage(safeArea, SettingsBuilder::kWindowName,
                  {.anchorMin = Vec2(0.0f), .anchorMax = Vec2(1.0f)}, kBackdropColor, true)
             .Object();
-    SceneObject& card = AddImage(window, "Card", {.size = kCardSize}, kCardColor, true).Object();
+    SceneObject& card =
+        HudKit::Round(AddImage(window, "Card", {.size = kCardSize}, kCardColor, true),
+                      HudKit::kWindowRadius)
+            .Object();
     uikit::UIPanel& panel = HudClips::AddPanel(window, "Card", true);
 
     SceneObject& title = AddRect(card, "Title",

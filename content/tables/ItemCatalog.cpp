@@ -51,15 +51,20 @@ ItemCatalog::ItemCatalog() {
         type.Mesh = look.mesh();
         type.Material = std::make_shared<engine::Material>("item " + name, look.color);
         type.Icon = "icon " + name;
-        std::shared_ptr<const engine::Texture> icon = ItemIcons::Draw(name);
-        // Unlit, so a pad's sign reads the same by day and in the evening.
-        auto& paint = iconPaints[name];
-        paint = std::make_shared<engine::Material>("sign " + name, engine::Vec4(1.0f), 1.0f);
-        paint->SetMainTexture(icon);
-        paint->SetTransparent(true);
-        engine::SpriteLibrary::Register(type.Icon, std::move(icon));
+        engine::SpriteLibrary::Register(type.Icon, AddIcon(name));
         list.Items.push_back(&type);
     }
+    AddIcon(ItemIcons::kBin);
+}
+
+std::shared_ptr<const engine::Texture> ItemCatalog::AddIcon(const std::string& name) {
+    std::shared_ptr<const engine::Texture> icon = ItemIcons::Draw(name);
+    // Unlit, so a pad's sign reads the same by day and in the evening.
+    auto& paint = iconPaints[name];
+    paint = std::make_shared<engine::Material>("sign " + name, engine::Vec4(1.0f), 1.0f);
+    paint->SetMainTexture(icon);
+    paint->SetTransparent(true);
+    return icon;
 }
 
 std::shared_ptr<engine::Material> ItemCatalog::IconPaint(std::string_view itemName) const {

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Material;
-}
+class Texture;
+}  // namespace engine
 
 namespace content {
 
@@ -28,7 +29,7 @@ public:
     }
 
     // The material of the kind's icon, for signs in the world (one per kind, so the signs of a
-    // kind draw together); null for an unknown name.
+    // kind draw together), or of ItemIcons::kBin; null for an unknown name.
     std::shared_ptr<engine::Material> IconPaint(std::string_view itemName) const;
 
     ItemCatalog(const ItemCatalog&) = delete;
@@ -36,6 +37,8 @@ public:
 
 private:
     ItemCatalog();
+    // Draws the icon of `name` and makes its sign's material; returns the icon.
+    std::shared_ptr<const engine::Texture> AddIcon(const std::string& name);
 
     std::deque<game::ItemType> types;  // never moves its elements as it grows
     game::ItemList list;

@@ -45,6 +45,8 @@ constexpr Vec4 kSodaBlue{0.25f, 0.55f, 1.0f, 1.0f};
 constexpr Vec4 kSoapBlue{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr Vec4 kPump{0.3f, 0.45f, 0.75f, 1.0f};
 constexpr Vec4 kGrey{0.85f, 0.85f, 0.85f, 1.0f};
+constexpr Vec4 kCanGrey{0.62f, 0.68f, 0.74f, 1.0f};
+constexpr Vec4 kCanDark{0.34f, 0.39f, 0.46f, 1.0f};
 
 using K = Shape::Kind;
 
@@ -95,6 +97,16 @@ constexpr Shape kSoap[] = {
     {K::Ring, {-0.62f, 0.62f}, {0.2f, 0.05f}, kSoapBlue},
     {K::Ring, {0.7f, 0.1f}, {0.15f, 0.04f}, kSoapBlue},
 };
+// A dustbin: a ribbed can under a lid with a handle.
+constexpr Shape kBin[] = {
+    {K::Box, {0.0f, 0.72f}, {0.2f, 0.12f}, kCanDark, 0.06f},
+    {K::Box, {0.0f, 0.72f}, {0.1f, 0.05f}, kWhite},
+    {K::Box, {0.0f, 0.52f}, {0.72f, 0.12f}, kCanDark, 0.06f},
+    {K::Box, {0.0f, -0.25f}, {0.56f, 0.66f}, kCanGrey, 0.1f},
+    {K::Box, {-0.26f, -0.25f}, {0.06f, 0.48f}, kCanDark, 0.06f},
+    {K::Box, {0.0f, -0.25f}, {0.06f, 0.48f}, kCanDark, 0.06f},
+    {K::Box, {0.26f, -0.25f}, {0.06f, 0.48f}, kCanDark, 0.06f},
+};
 constexpr Shape kUnknown[] = {
     {K::Disc, {0.0f, 0.0f}, {0.8f, 0.0f}, kGrey},
 };
@@ -105,8 +117,8 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {"money", kMoney}, {"corn", kCorn}, {"popcorn", kPopcorn},
-    {"syrup", kSyrup}, {"soda", kSoda}, {"soap", kSoap},
+    {"money", kMoney}, {"corn", kCorn}, {"popcorn", kPopcorn},   {"syrup", kSyrup},
+    {"soda", kSoda},   {"soap", kSoap}, {ItemIcons::kBin, kBin},
 };
 
 std::span<const Shape> ShapesOf(std::string_view itemName) {

@@ -110,12 +110,12 @@ void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFil
 // Tells the player why the line does not move, when it does not.
 void AddLineNotice(game::CarBoxOffice& office) {
     SceneObject& safeArea = HudKit::SafeScreen("Line Notice");
-    SceneObject& board = HudKit::Picture("Board", safeArea.GetNode(),
-                                         {.anchor = {0.5f, 1.0f},
-                                          .pivot = {0.5f, 1.0f},
-                                          .position = {0.0f, -kNoticeTop},
-                                          .size = kNoticeSize},
-                                         kNoticeBackColor)
+    SceneObject& board = HudKit::Panel("Board", safeArea.GetNode(),
+                                       {.anchor = {0.5f, 1.0f},
+                                        .pivot = {0.5f, 1.0f},
+                                        .position = {0.0f, -kNoticeTop},
+                                        .size = kNoticeSize},
+                                       kNoticeBackColor)
                              .Object();
     auto& notice = office.Object().AddComponent<game::BoxOfficeNotice>();
     notice.boxOffice = &office;

@@ -5,6 +5,7 @@
 #include "content/site/SitePlaces.h"
 #include "content/tables/Balance.h"
 #include "content/tables/ItemCatalog.h"
+#include "content/tables/ItemIcons.h"
 #include "content/wiring/PadKit.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/ItemType.h"
@@ -61,8 +62,9 @@ void BuildBin(engine::SceneObject* bin) {
     if (!bin)
         return;
     bin->AddComponent<game::BinController>();
-    PadKit::AddPad("Bin Pad", bin->GetNode(), {0.0f, kBinPadDistance}, PadKit::kGivePad,
-                   kGiveColor);
+    game::StopPoint& pad = PadKit::AddPad("Bin Pad", bin->GetNode(), {0.0f, kBinPadDistance},
+                                          PadKit::kGivePad, kGiveColor);
+    PadKit::Sign(pad.Object(), ItemIcons::kBin);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "content/hud/HudKit.h"
 #include "content/site/SiteLayout.h"
 #include "content/tables/ItemCatalog.h"
 #include "engine/math/Math.h"
@@ -14,8 +15,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/ProgressRing.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
@@ -51,6 +54,12 @@ engine::Quat CameraHeading() {
 constexpr float kBoardScale = 0.01f;
 constexpr engine::Vec4 kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 
+constexpr engine::Vec2 kMaxSignSize{170.0f, 72.0f};
+// A white rim keeps the red pill apart from a column of red goods under it.
+constexpr float kMaxSignRim = 6.0f;
+constexpr int kMaxFontSize = 50;
+constexpr engine::Vec4 kMaxSignColor{0.92f, 0.2f, 0.24f, 1.0f};
+
 }  // namespace
 
 engine::SceneObject& PadKit::Board(const std::string& name, engine::Node& parent,
@@ -82,6 +91,23 @@ engine::Text& PadKit::Label(engine::SceneObject& board, const std::string& name,
     words.SetColor(kLabelColor);
     words.SetRaycastTarget(false);
     return words;
+}
+
+engine::SceneObject& PadKit::MaxSign(engine::Node& parent) {
+    engine::SceneObject& sign = engine::SceneObject::Create(kMaxSignName, &parent);
+    sign.AddComponent<game::LookToCamera>();
+    engine::SceneObject& board = engine::SceneObject::Create("Board", &sign.GetNode());
+    board.GetNode().SetLocalScale(engine::Vec3(kBoardScale));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(kMaxSignSize);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    HudKit::Round(board.AddComponent<engine::Image>(), 0.5f * kMaxSignSize.y)
+        .SetColor(kLabelColor);
+    const engine::Vec2 inner = kMaxSignSize - engine::Vec2(2.0f * kMaxSignRim);
+    engine::Image& pill =
+        HudKit::Panel("Pill", board.GetNode(), {.size = inner}, kMaxSignColor, 0.5f * inner.y);
+    Label(pill.Object(), "Text", "MAX", kMaxFontSize, 0.0f);
+    sign.SetActive(false);
+    return sign;
 }
 
 std::shared_ptr<engine::Material> PadKit::Paint(const engine::Vec4& color) {

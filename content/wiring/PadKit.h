@@ -52,11 +52,17 @@ public:
     static constexpr const char* kRingName = "Ring";
     static constexpr int kRingSegments = 24;
 
-    // The icon of the item kind `itemName` lying on the disc of `pad` (an object MakePad made),
-    // upright for the camera, so the player sees what the pad takes or gives.
+    // The icon of the item kind `itemName` (or ItemIcons::kBin) lying on the disc of `pad` (an
+    // object MakePad made), upright for the camera, so the player sees what the pad takes or
+    // gives.
     static void Sign(engine::SceneObject& pad, std::string_view itemName);
     // A ring of segments round the pad of `point`, filling as the point fills.
     static void Ring(game::TimeProggressPoint& point);
+
+    // The "MAX" sign over the avatar's full column: a red pill with the word, facing the
+    // screen, under `parent` and hidden until something shows it (see game::FullColumnSign).
+    static constexpr const char* kMaxSignName = "Max Sign";
+    static engine::SceneObject& MaxSign(engine::Node& parent);
 
     // A world-space canvas lying flat at `local` under `parent`, its text upright for the
     // camera's heading, 100 canvas units to the metre and `size` units large.

@@ -8,6 +8,7 @@
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/character/CharacterItemCollector.h"
 #include "game/character/CharacterItemStackController.h"
 #include "game/interaction/FillTimePorggressAbility.h"
+#include "game/interaction/FullColumnSign.h"
 #include "game/interaction/InteractionController.h"
 #include "game/interaction/InvokeEventAbility.h"
 #include "game/interaction/PayInteractionAbility.h"
@@ -42,13 +44,17 @@ using engine::Vec3;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kCollectorRadius = 0.8f;
 constexpr float kStackSpace = 0.05f;
+// The middle of the "MAX" sign above the top of a full column.
+constexpr float kMaxSignLift = 0.5f;
 const engine::Vec4 kBodyColor{1.0f, 0.45f, 0.1f, 1.0f};
 // The stick's base and knob in the HUD's reference units, in the lower half of the screen.
 constexpr float kBaseSize = 260.0f;
 constexpr float kKnobSize = 110.0f;
 const Vec2 kBasePosition{0.0f, 340.0f};
-const engine::Vec4 kBaseColor{1.0f, 1.0f, 1.0f, 0.25f};
-const engine::Vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.6f};
+// A bright ring round a faint disc, and a round knob.
+const engine::Vec4 kBaseColor{1.0f, 1.0f, 1.0f, 0.7f};
+const engine::Vec4 kPlateColor{1.0f, 1.0f, 1.0f, 0.18f};
+const engine::Vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.85f};
 
 // One ability per kind of pad, in the order they hear each contact.
 void BuildAbilities(engine::Node& avatar, game::InteractionController& interaction,
@@ -104,6 +110,11 @@ game::CharacterController& BuildAvatar(const SiteLayout& layout) {
     game::PortableItemReceiverAbility* take = nullptr;
     BuildAbilities(node, interaction, stack, take);
 
+    auto& full = avatar.AddComponent<game::FullColumnSign>();
+    full.Receiver = take;
+    full.Sign = &PadKit::MaxSign(node).GetNode();
+    full.Lift = kMaxSignLift;
+
     auto& controller = avatar.AddComponent<game::CharacterController>();
     controller.MoveSpeed = UpgradeTables::Speed().ValueAt(0);
     controller.ItemCollector = &collector;
@@ -123,10 +134,10 @@ void BuildCamera(const SiteLayout& layout, SceneObject& object, SceneObject& ava
 }
 
 engine::Image& AddImage(const char* name, engine::Node& parent, Vec2 size,
-                        const engine::Vec4& color) {
+                        const engine::Vec4& color, const char* sprite) {
     SceneObject& object = SceneObject::Create(name, &parent);
     object.AddComponent<engine::RectNode>().SetSizeDelta(size);
-    auto& image = object.AddComponent<engine::Image>();
+    auto& image = object.AddComponent<engine::Image>(sprite);
     image.SetColor(color);
     return image;
 }
@@ -141,11 +152,14 @@ uikit::Joystick* BuildJoystick() {
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
     rect.SetSizeDelta({0.0f, 0.0f});
     area.AddComponent<engine::Image>().SetColor(engine::Vec4(0.0f));
-    engine::Image& base = AddImage("Background", area.GetNode(), Vec2(kBaseSize), kBaseColor);
+    engine::Image& base = AddImage("Background", area.GetNode(), Vec2(kBaseSize), kBaseColor,
+                                   engine::SpriteLibrary::kRing);
     engine::RectNode& baseRect = base.GetRectNode();
     baseRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     baseRect.SetAnchoredPosition(kBasePosition);
-    engine::Image& knob = AddImage("Handle", base.GetNode(), Vec2(kKnobSize), kKnobColor);
+    AddImage("Plate", base.GetNode(), Vec2(kBaseSize), kPlateColor, engine::SpriteLibrary::kCircle);
+    engine::Image& knob = AddImage("Handle", base.GetNode(), Vec2(kKnobSize), kKnobColor,
+                                   engine::SpriteLibrary::kCircle);
     auto& stick = area.AddComponent<uikit::Joystick>();
     // The base shows under the finger only while it steers, so the idle screen stays clear.
     stick._joystickType = uikit::JoystickType::Floating;

@@ -226,7 +226,8 @@ void BuildRequiredLevelPopup() {
     board.GetNode().SetLocalScale(Vec3(kPopupScale));
     board.AddComponent<engine::RectNode>().SetSizeDelta(kPopupSize);
     board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
-    board.AddComponent<engine::Image>().SetColor(HudKit::kWindowColor);
+    HudKit::Round(board.AddComponent<engine::Image>(), HudKit::kPanelRadius)
+        .SetColor(HudKit::kWindowColor);
     auto& popup = sign.AddComponent<game::RequiredLevelInfoPopup>();
     popup.panel = &HudClips::AddPanel(board, "", false);
     engine::Image& badge = HudKit::Picture("Badge", board.GetNode(),

@@ -40,6 +40,11 @@ std::array<Vec2, 4> Uvs(Vec2 min, Vec2 max) {
     return {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)};
 }
 
+// The point of the sprite's part of its texture at `share` of the way across it.
+Vec2 SpriteUv(const Sprite& sprite, Vec2 share) {
+    return sprite.uvMin + (sprite.uvMax - sprite.uvMin) * share;
+}
+
 // The product of the live canvas groups on the objects above `node`.
 float AlphaAbove(const Node& node) {
     float alpha = 1.0f;
@@ -73,6 +78,7 @@ void CanvasRenderer::DrawScreenSpace(SpriteBatch& batch, GpuResources& gpu, Pixe
 void CanvasRenderer::DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,
                                     RenderStats& stats) {
     screenSpace_ = false;
+    view_ = view;
     bool begun = false;
     for (Canvas* canvas : Canvas::RootCanvases()) {
         if (canvas->RenderMode() != CanvasRenderMode::WorldSpace)
@@ -88,6 +94,8 @@ void CanvasRenderer::DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const
 }
 
 void CanvasRenderer::DrawCanvas(Canvas& canvas, SpriteBatch& batch) {
+    pixelsPerFontUnit_ = screenSpace_ ? canvas.ScaleFactor() * pixelsPerScreenUnit_.y
+                                      : PixelsPerUnitAt(canvas.GetNode());
     const Node& root = canvas.GetNode();
     DrawSubtree(root, AlphaAbove(root), Clip{}, batch);
 }
@@ -155,23 +163,58 @@ void CanvasRenderer::DrawImage(Image& image, float alpha, SpriteBatch& batch) {
     color.w *= alpha;
     if (color.w <= 0.0f)
         return;
-    const Texture* sprite = SpriteLibrary::Find(image.Sprite());
-    const Texture& texture = sprite ? *sprite : *Texture::White();
+    const Sprite* found = SpriteLibrary::Find(image.Sprite());
+    const Sprite& sprite = found ? *found : SpriteLibrary::Plain();
     const Mat4& toWorld = image.GetNode().LocalToWorld();
     const Rect whole = image.GetRectNode().LocalRect();
     if (image.Fill() == FillMethod::Radial) {
-        DrawRadial(texture, toWorld, whole, image.FillAmount(), color, batch);
+        DrawRadial(sprite, toWorld, whole, image.FillAmount(), color, batch);
         return;
     }
     const Rect filled = image.FilledLocalRect();
     if (filled.width == 0.0f || filled.height == 0.0f)
         return;
-    const Vec2 uvMax(whole.width != 0.0f ? filled.width / whole.width : 1.0f,
+    if (image.Type() == ImageType::Sliced && sprite.HasBorder()) {
+        DrawSliced(sprite, toWorld, filled, image.BorderScale(), color, batch);
+        return;
+    }
+    const Vec2 share(whole.width != 0.0f ? filled.width / whole.width : 1.0f,
                      whole.height != 0.0f ? filled.height / whole.height : 1.0f);
-    batch.Quad(texture, Corners(toWorld, filled), Uvs(Vec2(0.0f), uvMax), color);
+    batch.Quad(*sprite.texture, Corners(toWorld, filled),
+               Uvs(sprite.uvMin, SpriteUv(sprite, share)), color);
 }
 
-void CanvasRenderer::DrawRadial(const Texture& texture, const Mat4& toWorld, const Rect& rect,
+void CanvasRenderer::DrawSliced(const Sprite& sprite, const Mat4& toWorld, const Rect& rect,
+                                float scale, const Vec4& color, SpriteBatch& batch) {
+    const Vec2 texels(sprite.texture->Width(), sprite.texture->Height());
+    // Left and bottom, right and top border widths, in the rectangle's units and in uv.
+    Vec2 low = Vec2(sprite.border.x, sprite.border.y) * scale;
+    Vec2 high = Vec2(sprite.border.z, sprite.border.w) * scale;
+    const Vec2 size = rect.Size();
+    const Vec2 fit = glm::min(Vec2(1.0f), size / glm::max(low + high, Vec2(1e-6f)));
+    low *= fit;
+    high *= fit;
+    const Vec2 uvLow = Vec2(sprite.border.x, sprite.border.y) / texels;
+    const Vec2 uvHigh = Vec2(sprite.border.z, sprite.border.w) / texels;
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    const std::array<Vec2, 4> at = {min, min + low, max - high, max};
+    const std::array<Vec2, 4> uv = {sprite.uvMin, sprite.uvMin + uvLow, sprite.uvMax - uvHigh,
+                                    sprite.uvMax};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 from(at[column].x, at[row].y);
+            const Vec2 to(at[column + 1].x, at[row + 1].y);
+            if (to.x <= from.x || to.y <= from.y)
+                continue;
+            batch.Quad(*sprite.texture, Corners(toWorld, Rect::MinMax(from, to)),
+                       Uvs(Vec2(uv[column].x, uv[row].y), Vec2(uv[column + 1].x, uv[row + 1].y)),
+                       color);
+        }
+    }
+}
+
+void CanvasRenderer::DrawRadial(const Sprite& sprite, const Mat4& toWorld, const Rect& rect,
                                 float amount, const Vec4& color, SpriteBatch& batch) {
     if (amount <= 0.0f)
         return;
@@ -187,7 +230,7 @@ void CanvasRenderer::DrawRadial(const Texture& texture, const Mat4& toWorld, con
         return onSquare;
     };
     const Vec3 middle = ToWorld(toWorld, center);
-    const Vec2 uvMiddle(0.5f);
+    const Vec2 uvMiddle = SpriteUv(sprite, Vec2(0.5f));
     float from = 0.0f;
     while (from < amount) {
         const float to = std::min(std::floor(from * 8.0f + 1.0f) / 8.0f, amount);
@@ -195,8 +238,10 @@ void CanvasRenderer::DrawRadial(const Texture& texture, const Mat4& toWorld, con
         const Vec2 b = rim(to);
         const Vec3 worldA = ToWorld(toWorld, center + a * half);
         const Vec3 worldB = ToWorld(toWorld, center + b * half);
-        batch.Quad(texture, {middle, worldA, worldB, middle},
-                   {uvMiddle, a * 0.5f + 0.5f, b * 0.5f + 0.5f, uvMiddle}, color);
+        batch.Quad(*sprite.texture, {middle, worldA, worldB, middle},
+                   {uvMiddle, SpriteUv(sprite, a * 0.5f + 0.5f), SpriteUv(sprite, b * 0.5f + 0.5f),
+                    uvMiddle},
+                   color);
         from = to;
     }
 }
@@ -205,7 +250,7 @@ void CanvasRenderer::DrawText(Text& text, float alpha, SpriteBatch& batch) {
     const std::string& shown = text.DisplayedText();
     if (shown.empty())
         return;
-    const FontAtlas& font = Font();
+    const FontAtlas& font = Font(static_cast<float>(text.FontSize()));
     const Rect box = text.GetRectNode().LocalRect();
     TextLayout::Layout(font, shown, static_cast<float>(text.FontSize()), box,
                        AlignmentFraction(text.GetAlignment()), true, glyphs_);
@@ -229,6 +274,29 @@ void CanvasRenderer::DrawText(Text& text, float alpha, SpriteBatch& batch) {
         }
         batch.Quad(*font.AtlasTexture(), corners, Uvs(glyph.uvMin, glyph.uvMax), color);
     }
+}
+
+float CanvasRenderer::PixelsPerUnitAt(const Node& node) const {
+    // A canvas unit straight up the screen from the canvas's origin, projected.
+    const Vec3 origin = node.Position();
+    const Vec4 from = view_.viewProjection * Vec4(origin, 1.0f);
+    const Vec4 to = view_.viewProjection * Vec4(origin + view_.up * node.LossyScale().y, 1.0f);
+    if (from.w <= 0.0f || to.w <= 0.0f)
+        return 0.0f;
+    const float ndc = std::abs(to.y / to.w - from.y / from.w);
+    return 0.5f * ndc * static_cast<float>(view_.viewport.height);
+}
+
+const FontAtlas& CanvasRenderer::Font(float fontSize) const {
+    if (font_)
+        return *font_;
+    const float pixels = fontSize * pixelsPerFontUnit_;
+    // Labels in the world change size with every step of the camera: below the default atlas's
+    // size they keep it (its mipmaps serve the smaller sizes, and the labels keep batching
+    // together); only labels it would stretch get a larger atlas.
+    if (!screenSpace_ && FontAtlas::StepFor(pixels) <= 0)
+        return FontAtlas::Default();
+    return FontAtlas::ForPixelSize(pixels);
 }
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 // groups multiply the alpha of everything below them. On screen-space canvases a RectMask clips its
 // subtree to its rectangle (world-space canvases ignore masks).
 //
+// Sliced images draw their sprite in nine parts (see Image). Text uses the font atlas baked for
+// the size it shows at in framebuffer pixels, so it stays crisp in small and large windows
+// alike: on a screen-space canvas font size x canvas scale x framebuffer pixels per screen
+// unit; on a world-space canvas the same for the canvas's origin as the camera sees it, where
+// only text larger than the default atlas leaves it.
+//
 // Screen-space canvases draw over everything in screen pixels (the Screen's size mapped onto
 // the framebuffer); world-space canvases draw in the scene, hidden by what stands in front.
 #include <vector>
@@ -14,6 +20,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextLayout.h"
 
@@ -37,7 +44,7 @@ public:
     void DrawWorldSpace(SpriteBatch& batch, GpuResources& gpu, const RenderView& view,
                         RenderStats& stats);
 
-    // The font texts are drawn with (FontAtlas::Default() unless set; null restores it).
+    // The one font texts are drawn with; null (the default) picks FontAtlas::ForPixelSize.
     void SetFont(const FontAtlas* font) { font_ = font; }
 
 private:
@@ -50,14 +57,22 @@ private:
     void DrawSubtree(const Node& node, float alpha, const Clip& clip, SpriteBatch& batch);
     Clip Narrow(const Clip& clip, const Node& node) const;
     void DrawImage(Image& image, float alpha, SpriteBatch& batch);
-    void DrawRadial(const Texture& texture, const Mat4& toWorld, const Rect& rect, float amount,
+    void DrawSliced(const Sprite& sprite, const Mat4& toWorld, const Rect& rect, float scale,
+                    const Vec4& color, SpriteBatch& batch);
+    void DrawRadial(const Sprite& sprite, const Mat4& toWorld, const Rect& rect, float amount,
                     const Vec4& color, SpriteBatch& batch);
     void DrawText(Text& text, float alpha, SpriteBatch& batch);
-    const FontAtlas& Font() const { return font_ ? *font_ : FontAtlas::Default(); }
+    // Framebuffer pixels per unit of a world-space canvas at `node`; 0 behind the camera.
+    float PixelsPerUnitAt(const Node& node) const;
+    // The atlas for text of `fontSize` canvas units on the canvas being drawn.
+    const FontAtlas& Font(float fontSize) const;
 
     std::vector<TextLayout::Quad> glyphs_;
     const FontAtlas* font_ = nullptr;
     Vec2 pixelsPerScreenUnit_{1.0f};
+    // Framebuffer pixels per font unit on the canvas being drawn; 0 when unknown.
+    float pixelsPerFontUnit_ = 0.0f;
+    RenderView view_;
     bool screenSpace_ = true;
 };
 

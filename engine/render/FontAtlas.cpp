@@ -1,20 +1,25 @@
 #include "engine/render/FontAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/render/PixelSize.h"
+
 namespace engine {
 namespace {
 
-constexpr int kAtlasWidth = 1024;
-constexpr int kMaxAtlasHeight = 2048;
+// Atlas sizes tried in turn, the smallest first; the last holds the largest bake size.
+constexpr PixelSize kAtlasSizes[] = {
+    {1024, 256}, {1024, 512}, {1024, 1024}, {1024, 2048}, {2048, 2048}};
 constexpr int kPadding = 3;  // keeps neighbours apart in the smaller mip levels
 
 constexpr char32_t kSymbols[] = {
@@ -35,6 +40,36 @@ std::vector<int> WantedCodepoints(const stbtt_fontinfo& font) {
     return codepoints;
 }
 
+// The bytes of the font file at `path`; none after a warning when it cannot be opened.
+std::optional<std::vector<uint8_t>> ReadFontFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "FontAtlas: cannot open font file '%s'; text will be empty\n",
+                     path.c_str());
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>());
+}
+
+// The default font's file, read once, and its atlases by bake size, baked when first asked for.
+struct DefaultFace {
+    DefaultFace() : path(FontAtlas::FindDefaultFontPath()) {
+        if (!path.empty()) {
+            ttf = ReadFontFile(path).value_or(std::vector<uint8_t>{});
+            return;
+        }
+        std::fprintf(stderr,
+                     "FontAtlas: %s not found (install fonts-dejavu-core or set DRIVEIN_FONT); "
+                     "text will be empty\n",
+                     FontAtlas::kDefaultFontFile);
+    }
+
+    std::string path;
+    std::vector<uint8_t> ttf;
+    std::unique_ptr<FontAtlas> atlases[FontAtlas::kLargestStep - FontAtlas::kSmallestStep + 1];
+};
+
 }  // namespace
 
 FontAtlas::FontAtlas()
@@ -43,15 +78,8 @@ FontAtlas::FontAtlas()
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, float bakeSize) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "FontAtlas: cannot open font file '%s'; text will be empty\n",
-                     path.c_str());
-        return nullptr;
-    }
-    std::vector<uint8_t> ttf((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
-    return FromMemory(ttf, path, bakeSize);
+    const std::optional<std::vector<uint8_t>> ttf = ReadFontFile(path);
+    return ttf ? FromMemory(*ttf, path, bakeSize) : nullptr;
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::FromMemory(const std::vector<uint8_t>& ttf,
@@ -63,19 +91,27 @@ std::unique_ptr<FontAtlas> FontAtlas::FromMemory(const std::vector<uint8_t>& ttf
 }
 
 const FontAtlas& FontAtlas::Default() {
-    static const std::unique_ptr<FontAtlas> font = [] {
-        const std::string path = FindDefaultFontPath();
-        if (path.empty()) {
-            std::fprintf(stderr,
-                         "FontAtlas: %s not found (install fonts-dejavu-core or set "
-                         "DRIVEIN_FONT); text will be empty\n",
-                         kDefaultFontFile);
-            return std::make_unique<FontAtlas>();
-        }
-        auto loaded = Load(path);
-        return loaded ? std::move(loaded) : std::make_unique<FontAtlas>();
-    }();
-    return *font;
+    return ForPixelSize(kDefaultBakeSize);
+}
+
+int FontAtlas::StepFor(float pixels) {
+    const float steps = 2.0f * std::log2(std::max(pixels, 1.0f) / kDefaultBakeSize);
+    return std::clamp(static_cast<int>(std::lround(steps)), kSmallestStep, kLargestStep);
+}
+
+float FontAtlas::BakeSizeOfStep(int step) {
+    return kDefaultBakeSize * std::exp2(0.5f * static_cast<float>(step));
+}
+
+const FontAtlas& FontAtlas::ForPixelSize(float pixels) {
+    static DefaultFace face;
+    const int step = StepFor(pixels);
+    std::unique_ptr<FontAtlas>& atlas = face.atlases[step - kSmallestStep];
+    if (!atlas && !face.ttf.empty())
+        atlas = FromMemory(face.ttf, face.path, BakeSizeOfStep(step));
+    if (!atlas)
+        atlas = std::make_unique<FontAtlas>();
+    return *atlas;
 }
 
 std::string FontAtlas::FindDefaultFontPath() {
@@ -111,14 +147,16 @@ bool FontAtlas::Bake(const std::vector<uint8_t>& ttf, std::string_view name, flo
     range.chardata_for_range = packed.data();
 
     std::vector<uint8_t> coverage;
-    int height = 256;
+    int width = 0;
+    int height = 0;
     bool fitted = false;
-    for (; height <= kMaxAtlasHeight && !fitted; height *= 2) {
-        coverage.assign(static_cast<size_t>(kAtlasWidth) * height, 0);
+    for (const PixelSize size : kAtlasSizes) {
+        width = size.width;
+        height = size.height;
+        coverage.assign(static_cast<size_t>(width) * height, 0);
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, height, 0, kPadding, nullptr)) {
+        if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, kPadding, nullptr))
             break;
-        }
         fitted = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1) != 0;
         stbtt_PackEnd(&pack);
         if (fitted)
@@ -135,15 +173,14 @@ bool FontAtlas::Bake(const std::vector<uint8_t>& ttf, std::string_view name, flo
     // The texture runs bottom to top, the coverage top to bottom.
     std::vector<uint8_t> rgba(coverage.size() * 4, 255);
     for (int y = 0; y < height; ++y) {
-        const uint8_t* src = &coverage[static_cast<size_t>(height - 1 - y) * kAtlasWidth];
-        uint8_t* dst = &rgba[static_cast<size_t>(y) * kAtlasWidth * 4];
-        for (int x = 0; x < kAtlasWidth; ++x) dst[x * 4 + 3] = src[x];
+        const uint8_t* src = &coverage[static_cast<size_t>(height - 1 - y) * width];
+        uint8_t* dst = &rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) dst[x * 4 + 3] = src[x];
     }
-    texture_ =
-        std::make_shared<const Texture>(std::string(name), kAtlasWidth, height, std::move(rgba),
-                                        Texture::Wrap::Clamp, Texture::Filter::Trilinear);
+    texture_ = std::make_shared<const Texture>(std::string(name), width, height, std::move(rgba),
+                                               Texture::Wrap::Clamp, Texture::Filter::Trilinear);
 
-    const float w = kAtlasWidth;
+    const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     glyphs_.clear();
     glyphs_.reserve(codepoints.size());

@@ -4,6 +4,10 @@
 // metrics are in pixels of the baked size, y up from the baseline; text drawn at font size s
 // scales them by s / BakeSize().
 //
+// The default font is baked at several sizes half an octave apart (kDefaultBakeSize x 2^(k/2)
+// for k in [kSmallestStep, kLargestStep]), each when first asked for, so that text drawn at any
+// size in pixels is drawn from an atlas at most about a fifth larger or smaller.
+//
 // A font that cannot be read gives no atlas (Load) or an empty one (Default), after one warning
 // line; an empty atlas has no glyphs, so text drawn with it is empty and nothing fails.
 #include <cstdint>
@@ -21,6 +25,8 @@ class FontAtlas {
 public:
     static constexpr float kDefaultBakeSize = 48.0f;
     static constexpr const char* kDefaultFontFile = "DejaVuSans-Bold.ttf";
+    static constexpr int kSmallestStep = -5;  // 8.5 px
+    static constexpr int kLargestStep = 3;    // 136 px
 
     struct Glyph {
         char32_t codepoint = 0;
@@ -41,9 +47,14 @@ public:
     static std::unique_ptr<FontAtlas> FromMemory(const std::vector<uint8_t>& ttf,
                                                  std::string_view name,
                                                  float bakeSize = kDefaultBakeSize);
-    // The font of the HUD and labels (DejaVu Sans Bold), looked up on first use with
-    // FindDefaultFontPath; an empty atlas when it is not found.
+    // The font of the HUD and labels (DejaVu Sans Bold) at kDefaultBakeSize, looked up on first
+    // use with FindDefaultFontPath; an empty atlas when it is not found.
     static const FontAtlas& Default();
+    // The default font baked at the size nearest to `pixels` (see the top of the file).
+    static const FontAtlas& ForPixelSize(float pixels);
+    // The step of the bake size nearest to `pixels`, and the bake size of a step.
+    static int StepFor(float pixels);
+    static float BakeSizeOfStep(int step);
     // $DRIVEIN_FONT if set, else the first of the usual font folders holding kDefaultFontFile,
     // else "" .
     static std::string FindDefaultFontPath();

@@ -33,6 +33,20 @@ float Hash(uint32_t x, uint32_t y, uint32_t seed) {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
+// White at `coverage` of a texel whose centre lies `distance` texels outside a shape's edge
+// (negative inside): a one-texel ramp across the edge.
+Vec4 WhiteOutside(float distance) {
+    return Vec4(1.0f, 1.0f, 1.0f, std::clamp(0.5f - distance, 0.0f, 1.0f));
+}
+
+// The centre of texel (x, y) in texels from the centre of an n x n square.
+Vec2 FromCentre(int x, int y, int n) {
+    return Vec2(x, y) + 0.5f - 0.5f * static_cast<float>(n);
+}
+
+// The shapes stop a texel short of the square's edge, so neighbours in a sheet never bleed in.
+constexpr float kClearRim = 1.0f;
+
 template <typename ColorAt>
 std::shared_ptr<const Texture> Make(const char* name, int width, int height, Texture::Wrap wrap,
                                     ColorAt&& colorAt) {
@@ -98,6 +112,35 @@ std::shared_ptr<const Texture> ProceduralTexture::Checker(int size, int cells, V
         const int cx = x * count / n;
         const int cy = y * count / n;
         return (cx + cy) % 2 == 0 ? a : b;
+    });
+}
+
+std::shared_ptr<const Texture> ProceduralTexture::Disc(int size) {
+    const int n = ClampSize(size);
+    const float radius = 0.5f * static_cast<float>(n) - kClearRim;
+    return Make("Disc", n, n, Texture::Wrap::Clamp, [&](int x, int y) {
+        return WhiteOutside(glm::length(FromCentre(x, y, n)) - radius);
+    });
+}
+
+std::shared_ptr<const Texture> ProceduralTexture::Ring(int size, float thickness) {
+    const int n = ClampSize(size);
+    const float outer = 0.5f * static_cast<float>(n) - kClearRim;
+    const float half = 0.5f * std::clamp(thickness, 0.0f, 1.0f) * outer;
+    return Make("Ring", n, n, Texture::Wrap::Clamp, [&](int x, int y) {
+        return WhiteOutside(std::abs(glm::length(FromCentre(x, y, n)) - (outer - half)) - half);
+    });
+}
+
+std::shared_ptr<const Texture> ProceduralTexture::RoundedBox(int size, int radius) {
+    const int n = ClampSize(size);
+    const float half = 0.5f * static_cast<float>(n) - kClearRim;
+    const float round = std::clamp(static_cast<float>(radius), 0.0f, half);
+    return Make("RoundedBox", n, n, Texture::Wrap::Clamp, [&](int x, int y) {
+        const Vec2 q = glm::abs(FromCentre(x, y, n)) - Vec2(half - round);
+        const float outside =
+            glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round;
+        return WhiteOutside(outside);
     });
 }
 

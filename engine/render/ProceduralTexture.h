@@ -28,6 +28,16 @@ public:
     static std::shared_ptr<const Texture> VerticalGradient(int height, Vec4 bottom, Vec4 top);
     // Squares of two colours, `cells` a side.
     static std::shared_ptr<const Texture> Checker(int size, int cells, Vec4 a, Vec4 b);
+
+    // Crisp white shapes for the UI, their edges anti-aliased over about a texel and a clear
+    // texel all round, so they keep sharp drawn at their size or somewhat smaller or larger.
+    // A disc filling the square.
+    static std::shared_ptr<const Texture> Disc(int size);
+    // A circle line of `thickness` (a share of the radius) at the square's rim.
+    static std::shared_ptr<const Texture> Ring(int size, float thickness);
+    // A square with corners rounded to `radius` texels; nine-sliced with a border of
+    // `radius` + 1 texels (the clear one included) its corners keep their shape at any size.
+    static std::shared_ptr<const Texture> RoundedBox(int size, int radius);
 };
 
 }  // namespace engine

@@ -9,12 +9,17 @@
 #include "content/hud/HudBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
+#include "content/wiring/PlayerBuilder.h"
 #include "corelib/core/Extentions.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -24,6 +29,7 @@
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/ScopedServices.h"
+#include "uikit/joystick/Joystick.h"
 
 namespace content {
 namespace {
@@ -92,6 +98,56 @@ TEST_F(GameRenderTest, TheHudsMoneyCounterShowsTheStartingMoney) {
         }
     }
     EXPECT_GT(bright, 20) << "no text drawn in the money counter";
+}
+
+// The stick is a ring round a faint disc with a round knob: hidden while idle, under the thumb
+// while held, the knob following the thumb, and gone again on release.
+TEST_F(GameRenderTest, TheStickShowsARingAndAKnobUnderTheThumbWhileHeld) {
+    engine::SceneObject* area = engine::SceneObject::Find(PlayerBuilder::kJoystickName);
+    ASSERT_NE(area, nullptr);
+    auto* stick = area->GetComponent<uikit::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    const engine::RectNode& base = *stick->_background;
+    EXPECT_EQ(base.Object().GetComponent<engine::Image>()->Sprite(), engine::SpriteLibrary::kRing);
+    EXPECT_EQ(stick->_handle->Object().GetComponent<engine::Image>()->Sprite(),
+              engine::SpriteLibrary::kCircle);
+    EXPECT_FALSE(base.Object().ActiveInHierarchy()) << "hidden while idle";
+
+    // In screen pixels: the thumb presses low in the middle and moves right.
+    const engine::Vec2 press(270.0f, 250.0f);
+    const float radius = 0.5f * base.Size().x * base.GetNode().LossyScale().x;
+    const engine::Vec2 knob = press + engine::Vec2(0.6f * radius, 0.0f);
+    const engine::Vec2 ring = press - engine::Vec2(0.92f * radius, 0.0f);
+    const auto brightness = [&](engine::Vec2 at) {
+        const engine::Vec4 pixel =
+            shot_.PixelAt(static_cast<int>(at.x), kPortrait.height - 1 - static_cast<int>(at.y));
+        return (pixel.x + pixel.y + pixel.z) / 3.0f;
+    };
+    const auto frame = [&] {
+        world_.Step();
+        renderer_.Render(kPortrait);
+        shot_ = engine::Screenshot::Capture(renderer_);
+    };
+    frame();
+    const float idleKnob = brightness(knob);
+    const float idleRing = brightness(ring);
+
+    engine::PointerEventData thumb;
+    thumb.position = press;
+    stick->OnPointerDown(thumb);
+    thumb.position = knob;
+    stick->OnDrag(thumb);
+    frame();
+    EXPECT_TRUE(base.Object().ActiveInHierarchy()) << "shown while held";
+    EXPECT_GT(brightness(knob), idleKnob + 0.3f) << "the knob under the thumb";
+    EXPECT_GT(brightness(ring), idleRing + 0.2f) << "the ring round the press";
+    EXPECT_LT(brightness(press - engine::Vec2(0.5f * radius, 0.0f)), brightness(ring))
+        << "inside the ring only a faint disc";
+
+    stick->OnPointerUp(thumb);
+    frame();
+    EXPECT_FALSE(base.Object().ActiveInHierarchy()) << "hidden on release";
+    EXPECT_NEAR(brightness(ring), idleRing, 0.1f);
 }
 
 }  // namespace

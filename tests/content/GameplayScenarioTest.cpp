@@ -29,6 +29,7 @@
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
 #include "content/tables/ItemCatalog.h"
+#include "content/tables/ItemIcons.h"
 #include "content/wiring/FigureKit.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
@@ -735,22 +736,26 @@ TEST_F(GameplayScenarioTest, EveryPadShowsItsItemOrARingThatFollowsItsPoint) {
             }
             point->SetProggress(before);
             ++rings;
-        } else if ((kind == PadKit::kTakePad || kind == PadKit::kGivePad) &&
-                   name != "Bin Pad") {
+        } else if (kind == PadKit::kTakePad || kind == PadKit::kGivePad) {
             engine::Node* sign = pad->GetNode().Find(std::string(PadKit::kVisualName) + "/" +
                                                      PadKit::kSignName);
             ASSERT_NE(sign, nullptr) << name << " has a sign";
             auto* renderer = sign->Object().GetComponent<engine::MeshRenderer>();
+            ++signs;
+            if (name == "Bin Pad") {
+                EXPECT_EQ(renderer->GetMaterial(), catalog.IconPaint(ItemIcons::kBin).get())
+                    << "the bin's pad shows a dustbin";
+                continue;
+            }
             const game::ItemType* shown = kindOfSign(renderer->GetMaterial());
             EXPECT_NE(shown, nullptr) << name << " shows an item's icon";
             if (dealt.contains(pad)) {
                 EXPECT_EQ(shown, dealt[pad]) << name;
             }
-            ++signs;
         }
     }
     EXPECT_GE(rings, 1) << "the ticket pad";
-    EXPECT_GE(signs, 5);
+    EXPECT_GE(signs, 6);
 }
 
 TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands) {
@@ -795,6 +800,42 @@ TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands
         EXPECT_TRUE(RunUntil([&] { return delivery.stock() == capacity; }, 3.0))
             << delivery.venue << " holds " << delivery.stock();
     }
+}
+
+// A full column shows "MAX" over its top, so a take pad that gives nothing more says why;
+// handing an item over makes room and the sign goes.
+TEST_F(GameplayScenarioTest, AFullColumnShowsMaxOverItsTopUntilThereIsRoomAgain) {
+    game::WorldData saved;
+    for (const char* built : {"Cinema Area 1", "Space 1.1", "Store 1"})
+        saved.GetUnlockPointData(built).LevelIndex = 1;
+    corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
+    LoadGame();
+    game::CharacterController& avatar = *game::CharacterController::Instance();
+    const game::VerticalItemStack& carried =
+        *avatar.GetComponentInChildren<game::VerticalItemStack>();
+    const engine::Node* found = avatar.GetNode().Find(PadKit::kMaxSignName);
+    ASSERT_NE(found, nullptr);
+    const engine::SceneObject& sign = found->Object();
+    const int capacity = static_cast<int>(UpgradeTables::Capacity().ValueAt(0));
+    const Vec3 take = Part("Supply Corn", "Take Pad")->GetNode().Position();
+    const Vec3 give = Part("Store 1", "Input Point")->GetNode().Position();
+
+    ASSERT_TRUE(WalkTo(take + Vec3(0.0f, 0.0f, kStandApproach)));
+    bool early = false;
+    afterFrame = [&] { early = early || (sign.ActiveInHierarchy() && carried.Count() < capacity); };
+    ASSERT_TRUE(WalkTo(take));
+    ASSERT_TRUE(RunUntil([&] { return carried.Count() == capacity; }, 5.0));
+    afterFrame = nullptr;
+    EXPECT_FALSE(early) << "the sign showed before the column was full";
+    ASSERT_TRUE(RunUntil([&] { return sign.ActiveInHierarchy(); }, 0.5)) << "MAX shows";
+    ASSERT_TRUE(RunUntil([&] { return !carried.Items().back()->IsLerping(); }, 2.0));
+    const float top = carried.Items().back()->GetNode().Position().y;
+    EXPECT_GT(sign.GetNode().Position().y, top) << "over the column's top";
+    EXPECT_LT(sign.GetNode().Position().y, top + 1.5f) << "not far over it";
+
+    ASSERT_TRUE(WalkTo(give));
+    ASSERT_TRUE(RunUntil([&] { return carried.Count() < capacity; }, 5.0));
+    EXPECT_TRUE(RunUntil([&] { return !sign.ActiveInHierarchy(); }, 0.5)) << "room again";
 }
 
 // The game's process plays a minute on the real store and kills itself with no closing save;

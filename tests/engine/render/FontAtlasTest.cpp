@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ TEST(FontAtlasTest, HasTheGlyphsOfCountersAndPrices) {
     }
     EXPECT_GT(ink, 0.5f);
     EXPECT_FALSE(font.HasGlyph(U'\u4e2d'));  // no CJK in the atlas
+}
+
+// Every size from small labels to big titles has an atlas baked within a fifth of it, the same
+// one for the same size, with glyphs in proportion to its size.
+TEST(FontAtlasTest, EachPixelSizeHasAnAtlasBakedNearIt) {
+    const float eightAtDefault = Font().Find(U'8')->advance;
+    for (const float pixels : {17.0f, 20.0f, 27.0f, 48.0f, 60.0f, 100.0f, 136.0f}) {
+        const FontAtlas& font = FontAtlas::ForPixelSize(pixels);
+        ASSERT_FALSE(font.IsEmpty()) << pixels << " px";
+        EXPECT_EQ(&font, &FontAtlas::ForPixelSize(pixels)) << "baked once";
+        EXPECT_LE(std::abs(std::log2(font.BakeSize() / pixels)), 0.26f) << pixels << " px";
+        EXPECT_NEAR(font.Find(U'8')->advance / font.BakeSize(),
+                    eightAtDefault / FontAtlas::kDefaultBakeSize, 0.01f)
+            << pixels << " px";
+    }
+    EXPECT_EQ(&FontAtlas::ForPixelSize(FontAtlas::kDefaultBakeSize), &FontAtlas::Default());
+    EXPECT_EQ(FontAtlas::StepFor(1.0f), FontAtlas::kSmallestStep);
+    EXPECT_EQ(FontAtlas::StepFor(1000.0f), FontAtlas::kLargestStep);
 }
 
 TEST(FontAtlasTest, MissingOrBrokenFontsGiveNoAtlas) {
