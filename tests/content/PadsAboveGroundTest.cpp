@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectNode.h"
+#include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
 #include "game/unlock/UnlockPoint.h"
 #include "testkit/TestWorld.h"
@@ -69,6 +70,14 @@ bool IsSoldOut(const engine::Node& node) {
     return false;
 }
 
+// Under a sign that turns to face the camera, which stands up wherever it is shown.
+bool IsBillboard(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->Parent())
+        if (at->Object().GetComponent<game::LookToCamera>())
+            return true;
+    return false;
+}
+
 // Every pad's disc, and every board lying flat near the ground, with its extent.
 std::vector<Flat> PadsAndBoards() {
     std::vector<Flat> things;
@@ -83,7 +92,8 @@ std::vector<Flat> PadsAndBoards() {
     }
     for (const engine::Canvas* canvas : AllInScene<engine::Canvas>(true)) {
         const auto* rect = canvas->Object().GetComponent<engine::RectNode>();
-        if (!rect || canvas->RenderMode() != engine::CanvasRenderMode::WorldSpace)
+        if (!rect || canvas->RenderMode() != engine::CanvasRenderMode::WorldSpace ||
+            IsBillboard(canvas->GetNode()))
             continue;
         const auto corners = rect->WorldCorners();
         engine::Bounds bounds{corners[0], corners[0]};
