@@ -211,6 +211,8 @@ void Lifecycle::QueueDestroy(SceneObject& object) {
 void Lifecycle::MarkDestroyPending(SceneObject& object) {
     // The whole subtree reads as destroyed from now on, not only its root.
     object.destroyPending_ = true;
+    // What the node carries leaves with it: its watcher must look again.
+    object.node_.MarkChanged();
     for (Node* child : object.node_.children_) MarkDestroyPending(child->Object());
 }
 
@@ -219,6 +221,7 @@ void Lifecycle::QueueDestroy(Component& component) {
     destroyComponents_.push_back(component.GetHandleId());
     // Marked after queuing: the flag also keeps it from being created later.
     component.destroyPending_ = true;
+    component.Object().node_.MarkChanged();
 }
 
 void Lifecycle::ApplyDestroys() {

@@ -28,9 +28,16 @@ void Node::SetLocalScale(const Vec3& scale) {
 }
 
 void Node::MarkDirty() {
-    if (dirty_) return;  // descendants of a dirty node are dirty already
+    if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
+    MarkChanged();
     for (Node* child : children_) child->MarkDirty();
+}
+
+void Node::MarkChanged() {
+    if (changed_) return;
+    changed_ = true;
+    if (watcher_ != kNoWatcher) changedWatched_.push_back(owner_->GetHandleId());
 }
 
 const Mat4& Node::LocalToWorld() const {
