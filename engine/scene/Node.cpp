@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -107,7 +108,11 @@ std::vector<Node*>* Node::Siblings() {
 }
 
 void Node::Detach() {
-    if (std::vector<Node*>* siblings = Siblings()) std::erase(*siblings, this);
+    // From the back: teardown frees the last child (or root) first.
+    if (std::vector<Node*>* siblings = Siblings()) {
+        const auto at = std::find(siblings->rbegin(), siblings->rend(), this);
+        if (at != siblings->rend()) siblings->erase(std::next(at).base());
+    }
     parent_ = nullptr;
 }
 
