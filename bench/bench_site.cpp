@@ -4,13 +4,16 @@
 // so orders lapse. Nobody picks money up, so the piles start full, as they end up on such a
 // site. Measures the time of one frame after a warm-up, and its heap allocations apart for the
 // frames that write a record (the site's records change all the time, so the periodic save
-// writes them every few seconds) and for all the others, which must allocate nothing.
+// writes them every few seconds) and for all the others, which must allocate nothing. The
+// argument is how full the grids start, in percent: the empty, the half and the full site
+// show whether a frame's cost grows faster than the pieces lying about.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "content/wiring/RoadStats.h"
+#include "engine/physics/ContactSystem.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/ClearableArea.h"
 #include "game/data/IntData.h"
@@ -30,8 +33,8 @@ constexpr std::int32_t kSoap = 5;
 
 class Site {
 public:
-    Site() {
-        game::testing::LoadFullSite(world);
+    explicit Site(int fillPercent) {
+        game::testing::LoadFullSite(world, fillPercent);
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
         wash = game::CarWashController::Instance();
     }
@@ -61,7 +64,7 @@ private:
 };
 
 void BM_SiteFrame(benchmark::State& state) {
-    Site site;
+    Site site(static_cast<int>(state.range(0)));
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
     long quietFrames = 0;
     long quietAllocations = 0;
@@ -89,11 +92,15 @@ void BM_SiteFrame(benchmark::State& state) {
     state.counters["allocations_per_save_frame"] = benchmark::Counter(
         saveFrames ? static_cast<double>(saveAllocations) / static_cast<double>(saveFrames) : 0.0);
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
+    state.counters["contacts"] =
+        static_cast<double>(engine::ContactSystem::Instance().ContactCount());
+    state.counters["colliders"] =
+        static_cast<double>(engine::ContactSystem::Instance().ColliderCount());
     state.counters["tickets_sold"] = static_cast<double>(counts.ticketsSold);
     state.counters["cars_left"] = static_cast<double>(counts.carsLeft);
     state.counters["cars_washed"] = static_cast<double>(counts.carsWashed);
 }
-BENCHMARK(BM_SiteFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+BENCHMARK(BM_SiteFrame)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace
 
