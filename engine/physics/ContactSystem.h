@@ -2,8 +2,8 @@
 // Trigger contacts, computed once a frame in FramePhase::Contacts.
 //
 // Requirements: enter/exit messages for every pair of overlapping colliders of
-// which at least one is a trigger; no assumption about which colliders move;
-// a steady frame allocates nothing; handlers may disable, destroy, deactivate
+// which at least one is a trigger; any collider may move at any time (its
+// node reports the move); a steady frame allocates nothing; handlers may disable, destroy, deactivate
 // or create anything while messages are being delivered.
 //
 // Algorithm, per step:
