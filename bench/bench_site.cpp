@@ -1,11 +1,13 @@
 // The whole site's logic on the scene "Game", headless (testkit's WorkedSite: everything built,
-// the lines full, the spaces occupied, the piles full). Measures the time of one frame after a
-// warm-up, and its heap allocations apart for the frames that write a record (the site's
-// records change all the time, so the periodic save writes them every few seconds) and for all
-// the others, which must allocate nothing.
+// the lines full, the spaces occupied). Measures the time of one frame after a warm-up, and its
+// heap allocations apart for the frames that write a record (the site's records change all the
+// time, so the periodic save writes them every few seconds) and for all the others, which must
+// allocate nothing. The argument is how full the piles start, in percent: the empty, the half
+// and the full site show whether a frame's cost grows faster than the pieces lying about.
 #include <benchmark/benchmark.h>
 
 #include "content/wiring/RoadStats.h"
+#include "engine/physics/ContactSystem.h"
 #include "testkit/AllocationCounter.h"
 #include "testkit/RecordingPrefsStore.h"
 #include "testkit/TestWorld.h"
@@ -16,6 +18,8 @@ namespace {
 
 class Site {
 public:
+    explicit Site(int fillPercent) : site(world, fillPercent) {}
+
     void Frame() { site.Frame(); }
     // Record texts written since the site was made.
     int Writes() const { return store.Writes(); }
@@ -24,11 +28,11 @@ private:
     game::testing::ScopedServices services;
     engine::testing::RecordingPrefsStore store;
     engine::testing::TestWorld world{false};
-    game::testing::WorkedSite site{world};
+    game::testing::WorkedSite site;
 };
 
 void BM_SiteFrame(benchmark::State& state) {
-    Site site;
+    Site site(static_cast<int>(state.range(0)));
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
     long quietFrames = 0;
     long quietAllocations = 0;
@@ -56,11 +60,15 @@ void BM_SiteFrame(benchmark::State& state) {
     state.counters["allocations_per_save_frame"] = benchmark::Counter(
         saveFrames ? static_cast<double>(saveAllocations) / static_cast<double>(saveFrames) : 0.0);
     const content::RoadStats::Counts& counts = content::RoadStats::Instance()->Totals();
+    state.counters["contacts"] =
+        static_cast<double>(engine::ContactSystem::Instance().ContactCount());
+    state.counters["colliders"] =
+        static_cast<double>(engine::ContactSystem::Instance().ColliderCount());
     state.counters["tickets_sold"] = static_cast<double>(counts.ticketsSold);
     state.counters["cars_left"] = static_cast<double>(counts.carsLeft);
     state.counters["cars_washed"] = static_cast<double>(counts.carsWashed);
 }
-BENCHMARK(BM_SiteFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+BENCHMARK(BM_SiteFrame)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ namespace {
 
 // Trigger box of a piece whose kind has no mesh to take its size from.
 constexpr engine::Vec3 kPieceSize{0.5f, 0.25f, 0.5f};
+// Contact layer of the pieces: nothing on a piece listens to another piece, so pieces stacked
+// in a pile or a hand make no contacts with each other.
+constexpr int kPieceLayer = 1;
 
 // A piece of one item kind: tagged for the avatar's pick-up contacts, with a trigger box that
 // stays off (not collectible) until a holder switches it on, and the send sound.
@@ -49,6 +53,8 @@ engine::ObjectTemplate ItemPieceTemplate(const std::string& kind) {
         root.AddComponent<corelib::PoolObject>();
         auto& collider = root.AddComponent<engine::BoxCollider>();
         collider.SetIsTrigger(true);
+        collider.SetLayer(kPieceLayer);
+        collider.SetContactMask(~(std::uint32_t{1} << kPieceLayer));
         if (const engine::Mesh* mesh = type ? type->Mesh.get() : nullptr) {
             collider.SetSize(mesh->LocalBounds().Size());
             collider.SetCenter(mesh->LocalBounds().Center());

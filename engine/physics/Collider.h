@@ -28,7 +28,15 @@ class Collider : public Component {
 public:
     // A trigger reports contacts; two colliders that are not triggers never do.
     bool IsTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
+    // Contact layer (0..31) and the layers this collider makes contacts with: a
+    // pair is considered only when each collider's mask holds the other's layer,
+    // so pairs nobody listens to never reach the shape tests.
+    static constexpr int kLayerCount = 32;
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+    uint32_t ContactMask() const { return contactMask_; }
+    void SetContactMask(uint32_t mask);
     // The shape's centre in the node's local space.
     const Vec3& Center() const { return center_; }
     void SetCenter(const Vec3& center) {
@@ -47,7 +55,7 @@ public:
 
 protected:
     // Every setter of a field that GetWorldShape reads calls this.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
 private:
     friend class ContactSystem;
@@ -55,6 +63,8 @@ private:
     Vec3 center_{0.0f};
     uint32_t shapeVersion_ = 0;
     bool isTrigger_ = false;
+    uint8_t layer_ = 0;
+    uint32_t contactMask_ = ~uint32_t{0};
     // Where the ContactSystem keeps this collider; serial 0 = not registered.
     uint32_t contactSlot_ = 0;
     uint32_t contactSerial_ = 0;

@@ -30,11 +30,16 @@ ContactSystem::ContactSystem() : grid_(kDefaultCellSize) {
 void ContactSystem::Reserve(size_t colliders, size_t contacts) {
     slots_.reserve(colliders);
     freeSlots_.reserve(colliders);
+    queued_.reserve(colliders);
     changed_.reserve(colliders);
+    Node::ChangedWatched().reserve(colliders);
     oversized_.reserve(64);
+    contacts_.reserve(contacts);
+    kept_.reserve(contacts);
+    touched_.reserve(contacts);
+    merged_.reserve(contacts);
     // A trigger-trigger pair is found from both sides before duplicates go.
-    current_.reserve(contacts * 2);
-    previous_.reserve(contacts * 2);
+    found_.reserve(contacts * 2);
     begun_.reserve(contacts);
     ended_.reserve(contacts);
     grid_.Reserve(colliders * 2, colliders * 4);
@@ -45,13 +50,19 @@ void ContactSystem::Reset() {
     slots_.clear();
     freeSlots_.clear();
     oversized_.clear();
+    queued_.clear();
     changed_.clear();
-    previous_.clear();
-    current_.clear();
+    Node::ChangedWatched().clear();
+    contacts_.clear();
+    kept_.clear();
+    touched_.clear();
+    found_.clear();
+    merged_.clear();
     begun_.clear();
     ended_.clear();
     grid_.SetCellSize(kDefaultCellSize);
-    // Serials keep counting, so a collider registered before the reset never matches a slot.
+    // Serials keep counting, so a collider registered before the reset never matches a slot;
+    // watcher tags left on nodes fail OnObject and are dropped when next met.
 }
 
 void ContactSystem::Add(Collider& collider) {
@@ -75,6 +86,8 @@ void ContactSystem::Add(Collider& collider) {
     slots_[index].serial = serial;
     collider.contactSlot_ = index;
     collider.contactSerial_ = serial;
+    Link(index, collider.GetNode());
+    Queue(index);
 }
 
 void ContactSystem::Remove(Collider& collider) {
@@ -86,8 +99,57 @@ void ContactSystem::Remove(Collider& collider) {
     if (slot.serial == 0 || slot.collider.Get() != &collider)
         return;
     Place(index, Placement::Out, {});
+    Unlink(index, slot.object->GetNode());
     slot = Slot{};
     freeSlots_.push_back(index);
+    // Its pairs now carry a stale serial; the next find drops them.
+    changed_.push_back(index);
+}
+
+void ContactSystem::Touch(const Collider& collider) {
+    const uint32_t index = collider.contactSlot_;
+    if (collider.contactSerial_ != 0 && index < slots_.size() &&
+        slots_[index].serial == collider.contactSerial_) {
+        Queue(index);
+    }
+}
+
+bool ContactSystem::OnObject(uint32_t index, const SceneObject& object) const {
+    return index < slots_.size() && slots_[index].serial != 0 && slots_[index].object == &object;
+}
+
+void ContactSystem::Link(uint32_t index, Node& node) {
+    const uint32_t head = node.Watcher();
+    slots_[index].nextOnNode = OnObject(head, node.Object()) ? head : kNoSlot;
+    node.SetWatcher(index);
+}
+
+void ContactSystem::Unlink(uint32_t index, Node& node) {
+    const uint32_t next = slots_[index].nextOnNode;
+    if (node.Watcher() == index) {
+        node.SetWatcher(OnObject(next, node.Object()) ? next : kNoSlot);
+        return;
+    }
+    for (uint32_t at = node.Watcher(); OnObject(at, node.Object()); at = slots_[at].nextOnNode) {
+        if (slots_[at].nextOnNode == index) {
+            slots_[at].nextOnNode = next;
+            return;
+        }
+    }
+}
+
+void ContactSystem::Queue(uint32_t index) {
+    Slot& slot = slots_[index];
+    if (slot.queued)
+        return;
+    slot.queued = true;
+    queued_.push_back(index);
+}
+
+void ContactSystem::QueueNode(const Node& node) {
+    for (uint32_t at = node.Watcher(); OnObject(at, node.Object()); at = slots_[at].nextOnNode) {
+        Queue(at);
+    }
 }
 
 void ContactSystem::SetCellSize(float size) {
@@ -95,10 +157,13 @@ void ContactSystem::SetCellSize(float size) {
     if (!(size > 0.0f) || size == grid_.CellSize())
         return;
     grid_.SetCellSize(size);
-    for (Slot& slot : slots_) {
+    for (uint32_t index = 0; index < slots_.size(); ++index) {
+        Slot& slot = slots_[index];
         if (slot.placement == Placement::Grid)
             slot.placement = Placement::Out;
         slot.fresh = false;
+        if (slot.serial != 0)
+            Queue(index);
     }
     // Oversized colliders stay listed until the refresh sorts everyone again.
     Refresh();
@@ -118,10 +183,18 @@ Collider* ContactSystem::Resolve(uint32_t slot, uint32_t serial) const {
 }
 
 void ContactSystem::Refresh() {
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].serial != 0)
-            RefreshSlot(i);
+    std::vector<HandleId>& moved = Node::ChangedWatched();
+    for (const HandleId id : moved) {
+        if (const auto* object = static_cast<const SceneObject*>(HandleTable::Resolve(id)))
+            QueueNode(object->GetNode());
     }
+    moved.clear();
+    for (const uint32_t index : queued_) {
+        slots_[index].queued = false;
+        if (slots_[index].serial != 0)
+            RefreshSlot(index);
+    }
+    queued_.clear();
 }
 
 void ContactSystem::RefreshSlot(uint32_t index) {
@@ -133,11 +206,16 @@ void ContactSystem::RefreshSlot(uint32_t index) {
         slot.fresh = false;
         return;
     }
-    if (collider->IsTrigger() != slot.isTrigger) {
+    if (collider->IsTrigger() != slot.isTrigger || collider->Layer() != slot.layer ||
+        collider->ContactMask() != slot.contactMask) {
         slot.isTrigger = collider->IsTrigger();
+        slot.layer = static_cast<uint8_t>(collider->Layer());
+        slot.contactMask = collider->ContactMask();
         MarkChanged(index);
     }
-    const Mat4& toWorld = collider->GetNode().LocalToWorld();
+    Node& node = collider->GetNode();
+    const Mat4& toWorld = node.LocalToWorld();
+    node.ClearChanged();
     // Bitwise, so that a matrix holding NaN compares equal to itself.
     const bool unchanged = slot.fresh && collider->ShapeVersion() == slot.shapeVersion &&
                            std::memcmp(&toWorld, &slot.toWorld, sizeof(Mat4)) == 0;
@@ -206,7 +284,6 @@ void ContactSystem::Step() {
     stepping_ = true;
     Refresh();
     FindContacts();
-    DiffContacts();
     for (const Contact& contact : ended_) Deliver(contact, Message::Exit);
     for (const Contact& contact : begun_) Deliver(contact, Message::Enter);
     stepping_ = false;
@@ -242,32 +319,41 @@ void ContactSystem::ForEachPlaced(Visit&& visit) const {
 }
 
 void ContactSystem::FindContacts() {
-    current_.clear();
-    // Two colliders that have not changed since the last step are as they were.
-    for (const Contact& contact : previous_) {
+    begun_.clear();
+    ended_.clear();
+    if (changed_.empty())
+        return;
+    SplitContacts();
+    found_.clear();
+    for (const uint32_t index : changed_) Search(index);
+    changed_.clear();
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    MergeContacts();
+}
+
+void ContactSystem::SplitContacts() {
+    // Two colliders that have not changed since the last find are as they were.
+    kept_.clear();
+    touched_.clear();
+    for (const Contact& contact : contacts_) {
         const Slot& low = slots_[contact.slotLow];
         const Slot& high = slots_[contact.slotHigh];
-        if (low.serial != contact.SerialLow() || high.serial != contact.SerialHigh())
-            continue;
-        if (!low.changed && !high.changed)
-            current_.push_back(contact);
+        const bool same = low.serial == contact.SerialLow() && high.serial == contact.SerialHigh();
+        (same && !low.changed && !high.changed ? kept_ : touched_).push_back(contact);
     }
-    // Every changed collider looks for its partners afresh.
-    for (size_t i = 0; i < changed_.size(); ++i) {
-        const uint32_t index = changed_[i];
-        Slot& slot = slots_[index];
-        if (!slot.changed)
-            continue;  // listed twice, or freed and cleared
-        slot.changed = false;
-        const auto consider = [&](uint32_t other) { Consider(index, other); };
-        if (slot.placement == Placement::Grid)
-            ForEachCandidate(slot.bounds, slot.cells, consider);
-        if (slot.placement == Placement::Oversized)
-            ForEachPlaced(consider);
-    }
-    changed_.clear();
-    std::sort(current_.begin(), current_.end());
-    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+}
+
+void ContactSystem::Search(uint32_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.changed)
+        return;  // listed twice, or freed
+    slot.changed = false;
+    const auto consider = [&](uint32_t other) { Consider(index, other); };
+    if (slot.placement == Placement::Grid)
+        ForEachCandidate(slot.bounds, slot.cells, consider);
+    if (slot.placement == Placement::Oversized)
+        ForEachPlaced(consider);
 }
 
 void ContactSystem::Consider(uint32_t self, uint32_t other) {
@@ -275,23 +361,26 @@ void ContactSystem::Consider(uint32_t self, uint32_t other) {
     const Slot& b = slots_[other];
     if (other == self || a.object == b.object || !(a.isTrigger || b.isTrigger))
         return;
+    if (!((a.contactMask >> b.layer) & 1u) || !((b.contactMask >> a.layer) & 1u))
+        return;
     if (!a.shape.Overlaps(b.shape))
         return;
     const bool aLow = a.serial < b.serial;
     const Slot& low = aLow ? a : b;
     const Slot& high = aLow ? b : a;
-    current_.push_back(Contact{(uint64_t{low.serial} << 32) | high.serial, aLow ? self : other,
-                               aLow ? other : self});
+    found_.push_back(Contact{(uint64_t{low.serial} << 32) | high.serial, aLow ? self : other,
+                             aLow ? other : self});
 }
 
-void ContactSystem::DiffContacts() {
-    begun_.clear();
-    ended_.clear();
-    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
+void ContactSystem::MergeContacts() {
+    std::set_difference(found_.begin(), found_.end(), touched_.begin(), touched_.end(),
                         std::back_inserter(begun_));
-    std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
+    std::set_difference(touched_.begin(), touched_.end(), found_.begin(), found_.end(),
                         std::back_inserter(ended_));
-    previous_.swap(current_);
+    merged_.clear();
+    std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(),
+               std::back_inserter(merged_));
+    contacts_.swap(merged_);
 }
 
 void ContactSystem::Deliver(const Contact& contact, Message message) {

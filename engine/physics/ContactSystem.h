@@ -2,29 +2,33 @@
 // Trigger contacts, computed once a frame in FramePhase::Contacts.
 //
 // Requirements: enter/exit messages for every pair of overlapping colliders of
-// which at least one is a trigger; no assumption about which colliders move;
-// a steady frame allocates nothing; handlers may disable, destroy, deactivate
+// which at least one is a trigger; any collider may move at any time (its
+// node reports the move); a steady frame allocates nothing; handlers may disable, destroy, deactivate
 // or create anything while messages are being delivered.
 //
 // Algorithm, per step:
-//   1. Refresh: a registered collider whose node's world matrix or local shape
-//      changed since the last refresh gets its world shape again and, when its
-//      cell range changed, moves in the uniform grid; an unchanged one costs a
-//      comparison of its matrix. Colliders that do not take part (see
+//   1. Refresh: only colliders that may have changed are looked at again: those
+//      on nodes that raised their changed flag (moved, or an ancestor moved, or
+//      the object is being destroyed), those whose setters ran (shape, trigger,
+//      layer) and those just registered. Each gets its world shape again when
+//      its matrix or local shape really differs and, when its cell range
+//      changed, moves in the uniform grid. Colliders that do not take part (see
 //      Collider.h) or whose shape is not finite leave the grid.
-//   2. Find: a pair of two colliders that did not change since the last step
-//      keeps its state, so the last step's pairs between unchanged colliders
-//      carry over. Each changed collider walks the grid cells it covers for
-//      partners (at least one of the two a trigger). A candidate met in several
-//      shared cells is tested only in the cell holding the low corner of the
-//      two boxes' intersection. Colliders too large for the grid sit in a short
-//      list every query checks. Overlaps become pairs keyed by the two
-//      colliders' registration serials, sorted, duplicates dropped. A still
-//      scene therefore costs one matrix comparison a collider and no queries.
-//   3. Diff the sorted pair lists of the previous and this step into ended and
-//      begun pairs, then deliver: exits first, then enters. Before every single
-//      message both colliders are looked up again and the receiver's liveness is
-//      checked, so what a handler changes takes effect for the very next message.
+//   2. Find: the contact list is kept sorted by key. When any collider changed,
+//      one pass splits it into pairs of two unchanged colliders, which carry
+//      over, and pairs touching a changed (or freed) slot. Each changed
+//      collider walks the grid cells it covers for partners (at least one of
+//      the two a trigger, each in the other's contact mask). A candidate met in
+//      several shared cells is tested only in the cell holding the low corner
+//      of the two boxes' intersection. Colliders too large for the grid sit in
+//      a short list every query checks. Overlaps become pairs keyed by the two
+//      colliders' registration serials, sorted, duplicates dropped, and are
+//      merged into the carried-over list. A still scene costs nothing.
+//   3. Diff only the touched pairs against the found ones into ended and begun
+//      pairs, then deliver: exits first, then enters, each in key order. Before
+//      every single message both colliders are looked up again and the
+//      receiver's liveness is checked, so what a handler changes takes effect
+//      for the very next message.
 //
 // A collider gets a new serial each time it registers, so a pair of a collider
 // that left (disabled, deactivated, destroyed) never matches again: its end is
@@ -40,6 +44,7 @@
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -60,6 +65,8 @@ public:
     // Called by Collider when it becomes live / stops being so; repeats are harmless.
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // Called by Collider's setters: the collider is looked at again before the next find.
+    void Touch(const Collider& collider);
 
     // Edge of a grid cell in world units (> 0); about the size of a typical
     // trigger works well. Changing it keeps every contact.
@@ -78,16 +85,20 @@ public:
 
     size_t ColliderCount() const { return slots_.size() - freeSlots_.size(); }
     // Overlapping pairs found by the last step.
-    size_t ContactCount() const { return previous_.size(); }
+    size_t ContactCount() const { return contacts_.size(); }
 
 private:
     enum class Placement : uint8_t { Out, Grid, Oversized };
     enum class Message : uint8_t { Enter, Exit };
 
+    static constexpr uint32_t kNoSlot = Node::kNoWatcher;
+
     struct Slot {
         Handle<Collider> collider;
-        const SceneObject* object = nullptr;
+        SceneObject* object = nullptr;
         uint32_t serial = 0;  // 0 = free
+        // The next slot on the same node; the node's watcher tag is the first.
+        uint32_t nextOnNode = kNoSlot;
         WorldShape shape;
         Aabb bounds;
         ContactGrid::CellRange cells;
@@ -96,8 +107,12 @@ private:
         uint32_t shapeVersion = 0;
         bool fresh = false;
         bool isTrigger = false;
-        // Moved, reshaped, re-placed or switched between trigger and not since the last find.
+        uint8_t layer = 0;
+        uint32_t contactMask = ~uint32_t{0};
+        // Moved, reshaped, re-placed or switched trigger, layer or mask since the last find.
         bool changed = false;
+        // Listed in queued_ for the next refresh.
+        bool queued = false;
         Placement placement = Placement::Out;
         bool warnedNotFinite = false;
     };
@@ -116,11 +131,18 @@ private:
     ContactSystem();
 
     static bool TakesPart(const Collider& collider);
+    bool OnObject(uint32_t index, const SceneObject& object) const;
+    void Link(uint32_t index, Node& node);
+    void Unlink(uint32_t index, Node& node);
+    void Queue(uint32_t index);
+    void QueueNode(const Node& node);
     void RefreshSlot(uint32_t index);
     void Reshape(uint32_t index, const Collider& collider, const Mat4& toWorld);
     void Place(uint32_t index, Placement placement, const ContactGrid::CellRange& cells);
     void MarkChanged(uint32_t index);
     void FindContacts();
+    void SplitContacts();
+    void Search(uint32_t index);
     // Placed colliders whose bounds overlap `bounds` (filed under `range`), each once.
     template <typename Visit>
     void ForEachCandidate(const Aabb& bounds, const ContactGrid::CellRange& range,
@@ -128,7 +150,7 @@ private:
     template <typename Visit>
     void ForEachPlaced(Visit&& visit) const;
     void Consider(uint32_t self, uint32_t other);
-    void DiffContacts();
+    void MergeContacts();
     void Deliver(const Contact& contact, Message message);
     void Notify(uint32_t selfSlot, uint32_t selfSerial, uint32_t otherSlot, uint32_t otherSerial,
                 Message message);
@@ -138,9 +160,15 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> oversized_;
+    std::vector<uint32_t> queued_;
     std::vector<uint32_t> changed_;
-    std::vector<Contact> previous_;
-    std::vector<Contact> current_;
+    // Sorted by key: the pairs overlapping after the last find.
+    std::vector<Contact> contacts_;
+    // Scratch of one find: carried-over, touched and found pairs, and the merge.
+    std::vector<Contact> kept_;
+    std::vector<Contact> touched_;
+    std::vector<Contact> found_;
+    std::vector<Contact> merged_;
     std::vector<Contact> begun_;
     std::vector<Contact> ended_;
     uint32_t nextSerial_ = 1;

@@ -211,6 +211,8 @@ void Lifecycle::QueueDestroy(SceneObject& object) {
 void Lifecycle::MarkDestroyPending(SceneObject& object) {
     // The whole subtree reads as destroyed from now on, not only its root.
     object.destroyPending_ = true;
+    // What the node carries leaves with it: its watcher must look again.
+    object.node_.MarkChanged();
     for (Node* child : object.node_.children_) MarkDestroyPending(child->Object());
 }
 
@@ -219,10 +221,24 @@ void Lifecycle::QueueDestroy(Component& component) {
     destroyComponents_.push_back(component.GetHandleId());
     // Marked after queuing: the flag also keeps it from being created later.
     component.destroyPending_ = true;
+    component.Object().node_.MarkChanged();
+}
+
+void Lifecycle::EndPass() {
+    if (--passDepth_ > 0) return;
+    Compact(frame_, false);
+    Compact(late_, true);
 }
 
 void Lifecycle::ApplyDestroys() {
-    // Destroy hooks may destroy more; the loops pick those up in this same pass.
+    BeginPass();
+    ApplyComponentDestroys();
+    ApplyObjectDestroys();
+    EndPass();
+}
+
+void Lifecycle::ApplyComponentDestroys() {
+    // Destroy hooks may destroy more; the loop picks those up in this same pass.
     for (size_t i = 0; i < destroyComponents_.size(); ++i) {
         auto* component = static_cast<Component*>(HandleTable::Resolve(destroyComponents_[i]));
         if (!component) continue;
@@ -232,11 +248,56 @@ void Lifecycle::ApplyDestroys() {
         FreeComponent(*component);
     }
     destroyComponents_.clear();
+}
+
+void Lifecycle::ApplyObjectDestroys() {
+    // The hooks of every queued tree first, in queue order (hooks may queue more, picked up
+    // here too); then the trees leave their parents, one sweep of each sibling list, and are
+    // freed. Taking them out one by one would shift a long sibling list once per object.
     for (size_t i = 0; i < destroyObjects_.size(); ++i) {
         auto* object = static_cast<SceneObject*>(HandleTable::Resolve(destroyObjects_[i]));
-        if (object) DestroyNow(*object);
+        if (object && !object->destroyHooksRun_) RunDestroyHooks(*object);
+    }
+    dyingTrees_.clear();
+    for (const HandleId id : destroyObjects_) {
+        auto* object = static_cast<SceneObject*>(HandleTable::Resolve(id));
+        if (!object || UnderDyingTree(*object)) continue;
+        object->leavingParent_ = true;
+        dyingTrees_.push_back(object);
     }
     destroyObjects_.clear();
+    DetachDyingTrees();
+    for (SceneObject* object : dyingTrees_) FreeTree(*object);
+    dyingTrees_.clear();
+}
+
+bool Lifecycle::UnderDyingTree(const SceneObject& object) {
+    for (const Node* node = object.node_.parent_; node; node = node->parent_) {
+        if (node->Object().destroyHooksRun_) return true;
+    }
+    return false;
+}
+
+void Lifecycle::DetachDyingTrees() {
+    sweeps_.clear();
+    for (SceneObject* object : dyingTrees_) {
+        if (std::vector<Node*>* siblings = object->node_.Siblings()) sweeps_.push_back(siblings);
+    }
+    std::sort(sweeps_.begin(), sweeps_.end());
+    sweeps_.erase(std::unique(sweeps_.begin(), sweeps_.end()), sweeps_.end());
+    for (std::vector<Node*>* siblings : sweeps_) {
+        std::erase_if(*siblings, [](const Node* node) { return node->Object().leavingParent_; });
+    }
+    sweeps_.clear();
+    for (SceneObject* object : dyingTrees_) object->node_.parent_ = nullptr;
+}
+
+void Lifecycle::DestroyScene(Scene& scene) {
+    BeginPass();
+    while (!scene.roots_.empty()) DestroyNow(scene.roots_.back()->Object());
+    // Objects that were detached mid-build have no root entry; free them too.
+    while (!scene.objects_.empty()) DestroyNow(*scene.objects_.back());
+    EndPass();
 }
 
 void Lifecycle::DisableTree(SceneObject& object) {
@@ -248,6 +309,7 @@ void Lifecycle::DisableTree(SceneObject& object) {
 
 void Lifecycle::DestroyHooksTree(SceneObject& object) {
     object.destroyPending_ = true;
+    object.destroyHooksRun_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         component.destroyPending_ = true;
@@ -278,13 +340,17 @@ void Lifecycle::FreeComponent(Component& component) {
 }
 
 void Lifecycle::DestroyNow(SceneObject& object) {
+    RunDestroyHooks(object);
+    object.node_.Detach();
+    FreeTree(object);
+}
+
+void Lifecycle::RunDestroyHooks(SceneObject& object) {
     DisableTree(object);
     DestroyHooksTree(object);
     // Pending creates of this tree (a build destroyed mid-way) must not run.
     std::erase_if(pendingCreates_,
                   [&](Component* c) { return c->Object().GetNode().IsChildOf(object.GetNode()); });
-    object.node_.Detach();
-    FreeTree(object);
 }
 
 void Lifecycle::FreeTree(SceneObject& object) {
@@ -308,6 +374,8 @@ void Lifecycle::Reset() {
     pendingCreates_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
+    dyingTrees_.clear();
+    sweeps_.clear();
     buildDepth_ = 0;
     passDepth_ = 0;
 }
@@ -318,6 +386,8 @@ void Lifecycle::Reserve(size_t components) {
     starts_.reserve(components);
     destroyObjects_.reserve(64);
     destroyComponents_.reserve(64);
+    dyingTrees_.reserve(64);
+    sweeps_.reserve(64);
 }
 
 }  // namespace engine

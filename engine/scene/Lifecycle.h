@@ -18,6 +18,8 @@
 namespace engine {
 
 class Component;
+class Node;
+class Scene;
 class SceneObject;
 
 class FrameBucket {
@@ -44,8 +46,8 @@ public:
     static void QueueDestroy(SceneObject& object);
     static void QueueDestroy(Component& component);
     static void ApplyDestroys();
-    // Runs the hooks of a whole tree and frees it now (scene unloads).
-    static void DestroyNow(SceneObject& object);
+    // Runs the hooks of every object of the scene and frees them now (scene unloads).
+    static void DestroyScene(Scene& scene);
     // Marks a subtree as going with an object queued for destruction.
     static void MarkDestroyPending(SceneObject& object);
 
@@ -62,6 +64,16 @@ private:
     static void RemoveFromBucket(Component& component, bool late);
     static void RunBuckets(std::map<int, FrameBucket>& lists, bool late);
     static void Compact(std::map<int, FrameBucket>& lists, bool late);
+    // Frame lists are compacted once, when the outermost pass or teardown ends.
+    static void BeginPass() { ++passDepth_; }
+    static void EndPass();
+    static void ApplyComponentDestroys();
+    static void ApplyObjectDestroys();
+    // Runs the hooks of a whole tree and frees it now.
+    static void DestroyNow(SceneObject& object);
+    static void RunDestroyHooks(SceneObject& object);
+    static bool UnderDyingTree(const SceneObject& object);
+    static void DetachDyingTrees();
     static void DisableTree(SceneObject& object);
     static void DestroyHooksTree(SceneObject& object);
     // Stops the routines a dying component still owns, just before it is freed.
@@ -75,6 +87,9 @@ private:
     static inline std::vector<Component*> pendingCreates_;
     static inline std::vector<HandleId> destroyObjects_;
     static inline std::vector<HandleId> destroyComponents_;
+    // Top objects of the trees an object pass frees, and the sibling lists they leave.
+    static inline std::vector<SceneObject*> dyingTrees_;
+    static inline std::vector<std::vector<Node*>*> sweeps_;
     static inline int buildDepth_ = 0;
     static inline int passDepth_ = 0;
     static inline uint32_t nextSequence_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,9 +29,16 @@ void Node::SetLocalScale(const Vec3& scale) {
 }
 
 void Node::MarkDirty() {
-    if (dirty_) return;  // descendants of a dirty node are dirty already
+    if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
+    MarkChanged();
     for (Node* child : children_) child->MarkDirty();
+}
+
+void Node::MarkChanged() {
+    if (changed_) return;
+    changed_ = true;
+    if (watcher_ != kNoWatcher) changedWatched_.push_back(owner_->GetHandleId());
 }
 
 const Mat4& Node::LocalToWorld() const {
@@ -100,7 +108,11 @@ std::vector<Node*>* Node::Siblings() {
 }
 
 void Node::Detach() {
-    if (std::vector<Node*>* siblings = Siblings()) std::erase(*siblings, this);
+    // From the back: teardown frees the last child (or root) first.
+    if (std::vector<Node*>* siblings = Siblings()) {
+        const auto at = std::find(siblings->rbegin(), siblings->rend(), this);
+        if (at != siblings->rend()) siblings->erase(std::next(at).base());
+    }
     parent_ = nullptr;
 }
 

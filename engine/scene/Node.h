@@ -2,10 +2,18 @@
 // The place of a scene object: local position, rotation and scale relative to
 // its parent, and its ordered children. World values are derived from a cached
 // local-to-world matrix that is rebuilt lazily after a change up the chain.
+//
+// Besides the matrix's own dirty flag a node carries a changed flag for one
+// consumer (the contact system): set when the node or an ancestor moves, or
+// its object starts being destroyed; cleared by that consumer once it has read
+// the node. A node the consumer watches lists its object in ChangedWatched()
+// the moment the flag goes up, so the consumer visits only what changed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/scene/HandleTable.h"
 
 namespace engine {
 
@@ -68,6 +76,18 @@ public:
     // or nullptr. The first child with a matching name is taken at each step.
     Node* Find(std::string_view path) const;
 
+    static constexpr uint32_t kNoWatcher = ~uint32_t{0};
+    bool Changed() const { return changed_; }
+    // Only right after reading LocalToWorld, so that a dirty node always reads as changed.
+    void ClearChanged() { changed_ = false; }
+    // Raises the changed flag without a move (what the node carries changed).
+    void MarkChanged();
+    // The watching consumer's own tag for this node (kNoWatcher: not watched).
+    uint32_t Watcher() const { return watcher_; }
+    void SetWatcher(uint32_t watcher) { watcher_ = watcher; }
+    // Objects of watched nodes whose flag went up since the consumer last cleared the list.
+    static std::vector<HandleId>& ChangedWatched() { return changedWatched_; }
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -83,7 +103,11 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
+    uint32_t watcher_ = kNoWatcher;
     mutable bool dirty_ = true;
+    bool changed_ = true;
+
+    static inline std::vector<HandleId> changedWatched_;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -18,17 +16,22 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
 SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object) {
     SceneObject& ref = *object;
     ref.scene_ = this;
+    ref.sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return ref;
 }
 
+// Swaps the last object into the hole, so that freeing many objects stays linear. Callers take
+// the object out of the root list themselves.
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
-    std::erase(roots_, &object.GetNode());
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const std::unique_ptr<SceneObject>& o) { return o.get() == &object; });
-    if (it == objects_.end()) return nullptr;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    objects_.erase(it);
+    const size_t index = object.sceneIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &object) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->sceneIndex_ = index;
+    }
+    objects_.pop_back();
     return owned;
 }
 

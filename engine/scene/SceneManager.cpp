@@ -149,11 +149,7 @@ void SceneManager::Load(int buildIndex, LoadSceneMode mode) {
     Lifecycle::EndBuild();
 }
 
-void SceneManager::Unload(Scene& scene) {
-    while (!scene.roots_.empty()) Lifecycle::DestroyNow(scene.roots_.back()->Object());
-    // Objects that were detached mid-build have no root entry; free them too.
-    while (!scene.objects_.empty()) Lifecycle::DestroyNow(*scene.objects_.back());
-}
+void SceneManager::Unload(Scene& scene) { Lifecycle::DestroyScene(scene); }
 
 void SceneManager::BroadcastFocus(bool focused) {
     for (size_t i = 0; i < scenes_.size(); ++i) BroadcastScene(*scenes_[i], focused);

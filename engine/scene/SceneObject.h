@@ -126,9 +126,14 @@ private:
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
     HandleId handleId_;
+    size_t sceneIndex_ = 0;  // place in the scene's object list
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    // Set by an object pass of the deferred destruction: its hooks ran / it is the top of a
+    // tree that leaves its parent and is freed at the end of the pass.
+    bool destroyHooksRun_ = false;
+    bool leavingParent_ = false;
 };
 
 }  // namespace engine

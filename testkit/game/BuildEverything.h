@@ -3,6 +3,7 @@
 // test unlock point of its own at level 1, as if its own point had been paid. For tests and
 // benchmarks that need the whole site standing; LoadFullSite also loads "Game" and fills every
 // grid, the site of the benchmarks.
+#include <cstdint>
 #include <vector>
 
 #include "content/scenes/SceneCatalog.h"
@@ -36,20 +37,24 @@ inline void BuildEverything(engine::testing::TestWorld& world) {
     world.Step();
 }
 
-// Every grid of the scene full to its last slot, as a site where nobody collects ends up.
-inline void FillEveryGrid() {
-    for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
-        grid->Create(grid->SlotCount(), grid->SlotCount());
+// Every grid of the scene full to its last slot, as a site where nobody collects ends up, or
+// filled to `percent` of its slots.
+inline void FillEveryGrid(int percent = 100) {
+    for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids()) {
+        const std::int32_t count = grid->SlotCount() * percent / 100;
+        if (count > 0)
+            grid->Create(count, count);
+    }
 }
 
 // The game's scenes from the start-up one, past the load of "Game" (1 s wait, then the load),
-// with everything built and every grid full.
-inline void LoadFullSite(engine::testing::TestWorld& world) {
+// with everything built and every grid full (or filled to `fillPercent`).
+inline void LoadFullSite(engine::testing::TestWorld& world, int fillPercent = 100) {
     content::SceneCatalog::RegisterAll();
     engine::SceneManager::LoadScene(0);
     world.Run(1.6);
     BuildEverything(world);
-    FillEveryGrid();
+    FillEveryGrid(fillPercent);
 }
 
 }  // namespace game::testing

@@ -18,8 +18,8 @@ constexpr std::int32_t kSoap = 5;
 
 }  // namespace
 
-WorkedSite::WorkedSite(engine::testing::TestWorld& world) : world(world) {
-    LoadFullSite(world);
+WorkedSite::WorkedSite(engine::testing::TestWorld& world, int fillPercent) : world(world) {
+    LoadFullSite(world, fillPercent);
     office = CarBoxOffice::GetCarBoxOffice("Box Office");
     wash = CarWashController::Instance();
 }

@@ -18,8 +18,9 @@ namespace game::testing {
 
 class WorkedSite {
 public:
-    // Loads "Game" from the start-up scene, builds everything and fills every grid.
-    explicit WorkedSite(engine::testing::TestWorld& world);
+    // Loads "Game" from the start-up scene, builds everything and fills every grid to
+    // `fillPercent` of its slots.
+    explicit WorkedSite(engine::testing::TestWorld& world, int fillPercent = 100);
 
     // One frame, with the ticket and cleaning points worked the moment they are open.
     void Frame();

@@ -396,6 +396,91 @@ TEST_F(ContactSystemTest, OverlapSphereSeesCollidersWhereTheyAreNow) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, std::numeric_limits<float>::infinity(), found), 0);
 }
 
+// Pieces on layer 1 that leave layer 1 out of their mask: each meets the holder, never the
+// other piece, until both masks take layer 1 in; a mask changed on a still collider counts.
+TEST_F(ContactSystemTest, LayersKeepPairsOutUnlessBothMasksTakeTheOtherIn) {
+    TestWorld world;
+    const uint32_t notPieces = ~(uint32_t{1} << 1);
+    SceneObject& holder = MakeObject("Holder", {0, 0, 0});
+    AddSphere(holder, 1, true);
+    Collider* pieces[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& piece = MakeObject(i == 0 ? "P1" : "P2", {0.2f * static_cast<float>(i), 0, 0});
+        pieces[i] = &AddBox(piece, {1, 1, 1}, true);
+        pieces[i]->SetLayer(1);
+        pieces[i]->SetContactMask(notPieces);
+        piece.AddComponent<Recorder>(piece.Name());
+    }
+    EXPECT_EQ(StepAndTake(world), (Lines{"P1 enter Holder/Untagged", "P2 enter Holder/Untagged"}));
+    EXPECT_EQ(ContactSystem::Instance().ContactCount(), 2u);
+    pieces[1]->SetContactMask(~uint32_t{0});
+    EXPECT_EQ(StepAndTake(world), Lines{}) << "one mask still leaves the other out";
+    pieces[0]->SetContactMask(~uint32_t{0});
+    EXPECT_EQ(StepAndTake(world), (Lines{"P1 enter P2/Untagged", "P2 enter P1/Untagged"}));
+    pieces[0]->SetLayer(2);
+    pieces[1]->SetContactMask(notPieces & ~(uint32_t{1} << 2));
+    EXPECT_EQ(StepAndTake(world), (Lines{"P1 exit P2/Untagged", "P2 exit P1/Untagged"}));
+    EXPECT_EQ(ContactSystem::Instance().ContactCount(), 2u);
+}
+
+// A mover overlapping three triggers at once; the first trigger's handler takes the mover
+// out and puts a replacement where it was. The mover's other pending enters go to nobody,
+// the replacement (in the freed slot when only the collider went) enters on the next step.
+TEST_F(ContactSystemTest, TakingAColliderOutInAHandlerSilencesItsPendingEnters) {
+    using Action = void (*)(Collider & other);
+    struct Case {
+        const char* name;
+        Action takeOut;
+    };
+    const Case cases[] = {
+        {"destroys its object", [](Collider& other) { SceneObject::Destroy(&other.Object()); }},
+        {"disables it", [](Collider& other) { other.SetEnabled(false); }},
+    };
+    class Actor : public Component {
+    public:
+        explicit Actor(Action takeOut) : takeOut_(takeOut) {}
+        void OnTriggerEnter(Collider& other) override {
+            journal.push_back("A enter " + Describe(other));
+            if (done_ || other.Object().Name() != "X")
+                return;
+            done_ = true;
+            takeOut_(other);
+            SceneObject& replacement = MakeObject("Y", other.GetNode().Position());
+            AddSphere(replacement, 0.8f, false);
+            replacement.AddComponent<Recorder>("Y");
+        }
+
+    private:
+        Action takeOut_;
+        bool done_ = false;
+    };
+    for (const Case& c : cases) {
+        TestWorld caseWorld;
+        // Three triggers apart from each other around the origin, all within reach of X there.
+        SceneObject& a = MakeObject("A", {-1, 0, 0});
+        AddBox(a, {1, 1, 1}, true);
+        a.AddComponent<Actor>(c.takeOut);
+        SceneObject& b = MakeObject("B", {1, 0, 0});
+        AddBox(b, {1, 1, 1}, true);
+        b.AddComponent<Recorder>("B");
+        SceneObject& trigger = MakeObject("C", {0, 0, 1.2f});
+        AddBox(trigger, {1, 1, 1}, true);
+        trigger.AddComponent<Recorder>("C");
+        SceneObject& mover = MakeObject("X", {4, 0, 0});
+        AddSphere(mover, 0.8f, false);
+        mover.AddComponent<Recorder>("X");
+        EXPECT_EQ(StepAndTake(caseWorld), Lines{}) << c.name;
+        mover.GetNode().SetPosition({0, 0, 0});
+        EXPECT_EQ(StepAndTake(caseWorld), Lines{"A enter X/Untagged"}) << c.name;
+        EXPECT_EQ(StepAndTake(caseWorld),
+                  (Lines{"A enter Y/Untagged", "Y enter A/Untagged", "B enter Y/Untagged",
+                         "Y enter B/Untagged", "C enter Y/Untagged", "Y enter C/Untagged"}))
+            << c.name;
+        EXPECT_EQ(StepAndTake(caseWorld, 3), Lines{}) << c.name;
+        EXPECT_EQ(ContactSystem::Instance().ContactCount(), 3u) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -499,6 +584,123 @@ TEST(ContactSystemBroadPhaseTest, MessagesMatchTestingEveryPair) {
             contacts += expected.size();
             ASSERT_EQ(self.tracker->partners, expected)
                 << self.object->Name() << ", frame " << frame;
+        }
+        ASSERT_EQ(ContactSystem::Instance().ContactCount() * 2, contacts) << "frame " << frame;
+        mostContacts = std::max(mostContacts, contacts / 2);
+    }
+    EXPECT_GT(mostContacts, 20u) << "the scene should keep the broad phase busy";
+}
+
+// Colliders on their own or under moving rigs, with every kind of change a frame can bring:
+// moves of a collider or of a rig above it, parenting changes, enabling, activation, layers
+// and destruction with a replacement. Contacts of a collider that stops taking part end
+// without a message, so the trackers drop them then. What the messages add up to must match
+// a test of every pair, every frame.
+TEST(ContactSystemBroadPhaseTest, ChangedCollidersAloneMatchTestingEveryPair) {
+    TestWorld world;
+    constexpr int kRigs = 6;
+    constexpr int kBodies = 60;
+    const float extent = 6.0f;
+    const auto somewhere = [&] {
+        return Vec3(Random::Range(-extent, extent), 0, Random::Range(-extent, extent));
+    };
+    std::vector<SceneObject*> rigs;
+    for (int i = 0; i < kRigs; ++i) {
+        rigs.push_back(&SceneObject::Create("Rig " + std::to_string(i)));
+        rigs.back()->GetNode().SetPosition(somewhere());
+    }
+    struct Body {
+        SceneObject* object;
+        Collider* collider;
+        Tracker* tracker;
+    };
+    std::vector<Body> bodies;
+    int made = 0;
+    const auto makeBody = [&] {
+        const int i = made++;
+        Node* parent = i % 3 == 0 ? &rigs[static_cast<size_t>(i % kRigs)]->GetNode() : nullptr;
+        SceneObject& object = SceneObject::Create("Body " + std::to_string(i), parent);
+        object.GetNode().SetPosition(somewhere());
+        Collider* collider = i % 2 == 0 ? static_cast<Collider*>(&AddBox(
+                                              object, Vec3(Random::Range(0.5f, 2.5f)), i % 4 == 0))
+                                        : &AddSphere(object, Random::Range(0.3f, 1.2f), i % 3 == 0);
+        return Body{&object, collider, &object.AddComponent<Tracker>()};
+    };
+    for (int i = 0; i < kBodies; ++i) bodies.push_back(makeBody());
+    const auto takesPart = [](const Body& body) {
+        return body.collider->IsActiveAndEnabled() && !body.collider->IsDestroyed() &&
+               !body.object->IsDestroyed();
+    };
+    const auto contactable = [&](const Body& a, const Body& b) {
+        const Collider& x = *a.collider;
+        const Collider& y = *b.collider;
+        return takesPart(a) && takesPart(b) && (x.IsTrigger() || y.IsTrigger()) &&
+               ((x.ContactMask() >> y.Layer()) & 1u) && ((y.ContactMask() >> x.Layer()) & 1u) &&
+               x.GetWorldShape().Overlaps(y.GetWorldShape());
+    };
+    const auto pick = [&] { return static_cast<size_t>(Random::Range(0, kBodies)); };
+
+    size_t mostContacts = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Body& body = bodies[pick()];
+        Node& rig = rigs[static_cast<size_t>(Random::Range(0, kRigs))]->GetNode();
+        switch (frame % 8) {
+            case 0:
+                rig.SetPosition(rig.Position() + Vec3(Random::Range(-1.5f, 1.5f), 0, 0));
+                break;
+            case 1:
+                body.object->GetNode().SetParent(Random::Range(0, 2) == 0 ? nullptr : &rig,
+                                                 Random::Range(0, 2) == 0);
+                break;
+            case 2:
+                body.collider->SetEnabled(!body.collider->Enabled());
+                break;
+            case 3:
+                rig.Object().SetActive(!rig.Object().ActiveSelf());
+                break;
+            case 4:
+                body.collider->SetLayer(Random::Range(0, 2));
+                body.collider->SetContactMask(Random::Range(0, 2) == 0 ? ~uint32_t{0}
+                                                                       : ~uint32_t{2});
+                break;
+            case 5: {
+                // Freed at the end of the frame; a new body takes its place in the list now.
+                const std::string name = body.object->Name();
+                SceneObject::Destroy(body.object);
+                for (Body& other : bodies) other.tracker->partners.erase(name);
+                body = makeBody();
+                break;
+            }
+            default:
+                body.collider->SetIsTrigger(!body.collider->IsTrigger());
+                break;
+        }
+        for (int moves = 0; moves < 6; ++moves) {
+            Node& node = bodies[pick()].object->GetNode();
+            node.SetPosition(node.Position() +
+                             Vec3(Random::Range(-0.8f, 0.8f), 0, Random::Range(-0.8f, 0.8f)));
+        }
+        // Contacts of colliders out of the game end silently: forget them on both sides.
+        for (Body& gone : bodies) {
+            if (takesPart(gone))
+                continue;
+            gone.tracker->partners.clear();
+            for (Body& other : bodies) other.tracker->partners.erase(gone.object->Name());
+        }
+        world.Step();
+
+        size_t contacts = 0;
+        for (const Body& self : bodies) {
+            std::set<std::string> expected;
+            for (const Body& other : bodies) {
+                if (&other != &self && contactable(self, other))
+                    expected.insert(other.object->Name());
+            }
+            contacts += expected.size();
+            if (takesPart(self)) {
+                ASSERT_EQ(self.tracker->partners, expected)
+                    << self.object->Name() << ", frame " << frame;
+            }
         }
         ASSERT_EQ(ContactSystem::Instance().ContactCount() * 2, contacts) << "frame " << frame;
         mostContacts = std::max(mostContacts, contacts / 2);

@@ -167,6 +167,44 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEnd) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p.frame", "p.disable", "p.destroy"}));
 }
 
+// Many objects destroyed in one frame, roots and children, a child together with its parent
+// and in a different order than they were made: every hook runs once in the order of the
+// destroy calls, each tree is freed whole and the survivors keep their sibling order.
+TEST_F(LifecycleTest, DestroyingManyInOneFrameKeepsHookOrderAndSurvivorOrder) {
+    SceneObject& parent = SceneObject::Create("parent");
+    std::vector<SceneObject*> children;
+    std::vector<SceneObject*> roots;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&SceneObject::Create("c" + std::to_string(i), &parent.GetNode()));
+        children.back()->AddComponent<Probe>("c" + std::to_string(i));
+        roots.push_back(&SceneObject::Create("r" + std::to_string(i)));
+        roots.back()->AddComponent<Probe>("r" + std::to_string(i));
+    }
+    SceneObject& made = SceneObject::Create("grandchild", &roots[4]->GetNode());
+    made.AddComponent<Probe>("g");
+    Handle<SceneObject> grandchild(&made);
+    world.Step();
+    journal.clear();
+    for (SceneObject* object : {children[4], roots[1], children[0], roots[4], children[2]})
+        SceneObject::Destroy(object);
+    SceneObject::Destroy(&made);  // already going with its parent
+    world.Step();
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(".frame"); });
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c4.disable", "c4.destroy", "r1.disable", "r1.destroy",
+                                        "c0.disable", "c0.destroy", "r4.disable", "g.disable",
+                                        "r4.destroy", "g.destroy", "c2.disable", "c2.destroy"}));
+    EXPECT_FALSE(grandchild);
+    std::vector<std::string> left;
+    for (const Node* child : parent.GetNode().Children()) left.push_back(child->Object().Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"c1", "c3", "c5"}));
+    left.clear();
+    for (const Node* root : SceneManager::ActiveScene()->Roots())
+        left.push_back(root->Object().Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"parent", "r0", "r2", "r3", "r5"}));
+    EXPECT_EQ(SceneManager::ActiveScene()->ObjectCount(), 8u);
+}
+
 TEST_F(LifecycleTest, HandleToComponentTurnsNullWithItsObject) {
     SceneObject& object = SceneObject::Create("o");
     Handle<Probe> handle(&object.AddComponent<Probe>("p"));
