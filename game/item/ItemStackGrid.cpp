@@ -168,16 +168,38 @@ void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
         ++data->ItemPieceCount;
         item.TargetPositionOffset = slot->Pos;
         slot->ItemObject = &item;
+        // A piece collectible in flight (a tip) may be caught before it lands.
+        slot->sendListener =
+            item.OnSendEvent.Add([this](game::ItemObject& caught) { OnCaughtInFlight(caught); });
     } else {
-        // Full: the units stay, spread over the pieces already lying; the object goes home.
+        // Full: the units stay, spread over the pieces already lying; the object goes home,
+        // and no one may catch it on the way, since its units are the grid's already.
         item.AutoRemove = true;
+        item.SetIsCollectible(false);
     }
     OnItemReceivedEvent.Invoke(item);
 }
 
 void ItemStackGrid::OnItemReceivedEnd(game::ItemObject& item) {
-    if (GridSlot* slot = SlotOf(item))
+    if (GridSlot* slot = SlotOf(item)) {
+        item.OnSendEvent.Remove(slot->sendListener);
         HoldLyingPiece(*slot);
+    }
+}
+
+void ItemStackGrid::OnCaughtInFlight(game::ItemObject& item) {
+    // The send that started the flight here ends with this call too.
+    if (item.Receiver() == static_cast<IItemReceiver*>(this))
+        return;
+    // The piece keeps its units and takes them, and its slot, back from the record.
+    data->ItemCount = std::max(data->ItemCount - item.Count, 0);
+    data->ItemPieceCount = std::max(data->ItemPieceCount - 1, 0);
+    GridSlot* slot = SlotOf(item);
+    if (!slot)
+        return;
+    item.OnSendEvent.Remove(slot->sendListener);
+    slot->ItemObject = nullptr;
+    slot->sendListener = {};
 }
 
 void ItemStackGrid::HoldLyingPiece(GridSlot& slot) {
