@@ -1,6 +1,13 @@
 #include "autopilot/AutopilotPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+
+#include "content/hud/HudWindows.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/scene/SceneObject.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
@@ -18,13 +25,20 @@ void AutopilotPlayer::BeforeFrame(double now) {
     }
     if (now >= nextLook) {
         nextLook = now + kLookInterval;
-        Decide();
+        Decide(now);
     }
     steering.Steer(now);
 }
 
-void AutopilotPlayer::Decide() {
+void AutopilotPlayer::Decide(double now) {
+    // Another window holds the avatar until it is closed: a choice of film type is made (the
+    // last, the dearest film), any other window is closed with the back key.
+    if (const uikit::UIPanel* window = OtherWindow(); window && !PressSelect(*window)) {
+        engine::Input::SetKeyState(engine::Key::Escape, true);
+        backKeyDown = true;
+    }
     view.Look(situation);
+    Shun(now);
     job = JobChooser::Choose(situation, working);
     switch (job.What) {
         case Job::Action::CollectReward:
@@ -34,17 +48,56 @@ void AutopilotPlayer::Decide() {
         case Job::Action::Idle:
             working = nullptr;
             steering.Stop();
-            if (OtherWindowOpen()) {
-                engine::Input::SetKeyState(engine::Key::Escape, true);
-                backKeyDown = true;
-            }
             return;
         case Job::Action::Work:
             break;
     }
     const Station& station = situation.Stations[job.Station];
+    if (station.Identity != working || station.Amount != workingAmount || !steering.Arrived()) {
+        workingAmount = station.Amount;
+        workingSince = now;
+    }
     working = station.Identity;
-    steering.SetGoal(station.Position);
+    steering.SetGoal(station.Position, Approach(station));
+}
+
+void AutopilotPlayer::Shun(double now) {
+    std::erase_if(shunned, [now](const Shunned& entry) { return entry.Until <= now; });
+    if (working && now - workingSince >= kGiveUpSeconds) {
+        shunned.push_back({working, now + kShunSeconds});
+        working = nullptr;
+    }
+    std::erase_if(situation.Stations, [this](const Station& station) {
+        return std::any_of(shunned.begin(), shunned.end(), [&station](const Shunned& entry) {
+            return entry.Identity == station.Identity;
+        });
+    });
+}
+
+std::optional<engine::Vec3> AutopilotPlayer::Approach(const Station& target) const {
+    if (target.Kind != StationKind::Take)
+        return {};
+    // Sources hand out goods to whoever runs across them: come in from the side farthest from
+    // every other source, so the column fills with what was asked for.
+    std::optional<engine::Vec3> best;
+    float bestClearance = -1.0f;
+    for (int i = 0; i < kApproachDirections; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kApproachDirections;
+        const engine::Vec3 via =
+            target.Position + engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * kApproachDistance;
+        if (!engine::NavGrid::Instance().IsWalkable(via))
+            continue;
+        float clearance = std::numeric_limits<float>::infinity();
+        for (const Station& other : situation.Stations)
+            if (other.Kind == StationKind::Take && other.Identity != target.Identity)
+                clearance = std::min(clearance, glm::length(engine::Vec2(other.Position.x - via.x,
+                                                                         other.Position.z - via.z)));
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = via;
+        }
+    }
+    return best;
 }
 
 void AutopilotPlayer::PressCollect() {
@@ -56,15 +109,27 @@ void AutopilotPlayer::PressCollect() {
         button->OnClick().Invoke();
 }
 
-bool AutopilotPlayer::OtherWindowOpen() {
+const uikit::UIPanel* AutopilotPlayer::OtherWindow() {
     const uikit::UIManager* manager = uikit::UIManager::Existing();
     const game::GameController* game = game::GameController::Instance();
     if (!manager)
-        return false;
+        return nullptr;
     for (const uikit::UIPanel* panel : manager->ActivePanels)
         if (!game || !game->levelUpPanel || &panel->Object() != &game->levelUpPanel->Object())
-            return true;
-    return false;
+            return panel;
+    return nullptr;
+}
+
+bool AutopilotPlayer::PressSelect(const uikit::UIPanel& window) {
+    std::vector<uikit::AnimatedButton*> buttons;
+    window.Object().GetComponentsInChildren(buttons);
+    uikit::AnimatedButton* last = nullptr;
+    for (uikit::AnimatedButton* button : buttons)
+        if (button->Object().Name() == content::HudWindows::kSelectButtonName)
+            last = button;
+    if (last)
+        last->OnClick().Invoke();
+    return last != nullptr;
 }
 
 }  // namespace autopilot

@@ -63,6 +63,14 @@ AutopilotRun::Result AutopilotRun::Play(const Options& options) {
             break;
     }
     result.Report = content::SimSummary::Collect(engine::Time::GameTime());
+    const MoneyLedger::Books& books = checker.Ledger().LastBooks();
+    result.Report["moneyHeld"] = {{"bag", books.Bag},
+                                  {"piles", books.Piles},
+                                  {"inFlight", books.InFlight},
+                                  {"spentAtPads", books.SpentAtPads}};
+    result.Report["moneyCameIn"] = {{"start", checker.Ledger().CameIn() - books.PaidByCars - books.Rewards},
+                                    {"paidByCars", books.PaidByCars},
+                                    {"rewards", books.Rewards}};
     result.Report["longestCarStay"] = std::round(checker.LongestStay() * 10.0) / 10.0;
     result.Report["timeline"] = timeline.EventsJson();
     result.Report["invariants"] = FailureJson(checker.Failed());

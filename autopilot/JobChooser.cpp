@@ -1,5 +1,6 @@
 #include "autopilot/JobChooser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -37,6 +38,20 @@ Index Best(const Situation& situation, StationKind kind, Fits fits, Score score)
     return best;
 }
 
+std::int32_t CarriedOf(const Situation& situation, const game::ItemType* item) {
+    return static_cast<std::int32_t>(
+        std::count(situation.Carried.begin(), situation.Carried.end(), item));
+}
+
+// What every receiver of `item` still wants, together.
+std::int64_t Wanted(const Situation& situation, const game::ItemType* item) {
+    std::int64_t wanted = 0;
+    for (const Station& station : situation.Stations)
+        if (station.Kind == StationKind::Give && station.Item == item && station.Amount > 0)
+            wanted += station.Amount;
+    return wanted;
+}
+
 bool ColumnFull(const Situation& situation) {
     return static_cast<std::int32_t>(situation.Carried.size()) >= situation.Capacity;
 }
@@ -48,7 +63,10 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
         case StationKind::Pay:
             return station.Open && station.Amount > 0 && situation.Money > 0;
         case StationKind::Take:
-            return station.Amount > 0 && !ColumnFull(situation);
+            // Beyond what is wanted, goods would only go to the bin; the mission's own take
+            // (emptying a store) wants nobody.
+            return station.Amount > 0 && !ColumnFull(situation) &&
+                   (station.IsMission || CarriedOf(situation, station.Item) < Wanted(situation, station.Item));
         case StationKind::Give:
             return station.Amount > 0 && situation.Carries(station.Item);
         case StationKind::Fill:
@@ -61,7 +79,8 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
 Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
-    for (auto rule : {Mission, HandOver, NearestWork, FullestPile, CheapestPad, Supply}) {
+    for (auto rule : {Mission, HandOver, SavingsPile, Supply, NearestWork, FullestPile, CheapestPad,
+                      MissionPad}) {
         // The station being worked goes on before any choice but the mission's.
         if (rule == HandOver)
             if (const Index held = Current(situation, current))
@@ -73,9 +92,22 @@ Job JobChooser::Choose(const Situation& situation, const void* current) {
 }
 
 Index JobChooser::Mission(const Situation& situation) {
-    for (std::size_t i = 0; i < situation.Stations.size(); ++i)
-        if (situation.Stations[i].IsMission && CanWork(situation, situation.Stations[i]))
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
+        const Station& station = situation.Stations[i];
+        // A price is paid in one visit: coming back for every few coins wastes the walk.
+        const bool affordable = station.Kind != StationKind::Pay || station.Amount <= situation.Money;
+        if (station.IsMission && affordable && CanWork(situation, station))
             return i;
+    }
+    return {};
+}
+
+Index JobChooser::MissionPad(const Situation& situation) {
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
+        const Station& station = situation.Stations[i];
+        if (station.IsMission && station.Kind == StationKind::Pay && CanWork(situation, station))
+            return i;
+    }
     return {};
 }
 
@@ -95,11 +127,19 @@ Index JobChooser::HandOver(const Situation& situation) {
         situation, StationKind::Give,
         [&](const Station& s) { return s.Item && CanWork(situation, s); },
         [](const Station& s) { return static_cast<float>(s.Amount); });
-    if (wanted || !ColumnFull(situation))
+    if (wanted)
         return wanted;
     return Best(
         situation, StationKind::Give, [](const Station& s) { return !s.Item && s.Amount > 0; },
         [](const Station&) { return 0.0f; });
+}
+
+Index JobChooser::SavingsPile(const Situation& situation) {
+    const bool shortOfPrice = std::any_of(
+        situation.Stations.begin(), situation.Stations.end(), [&](const Station& s) {
+            return s.IsMission && s.Kind == StationKind::Pay && s.Open && s.Amount > situation.Money;
+        });
+    return shortOfPrice ? FullestPile(situation) : Index{};
 }
 
 Index JobChooser::NearestWork(const Situation& situation) {

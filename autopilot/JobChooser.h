@@ -1,15 +1,18 @@
 #pragma once
 // Picks what the player does next from what the screen shows. In order:
 // 1. the level-up window is open: press its button;
-// 2. the station the mission arrow points at, while it can be worked (a pad to pay with some
-//    money in the bag, goods to take with room in the column, goods wanted that are carried);
+// 2. the station the mission arrow points at, while it can be worked (a pad whose price the bag
+//    pays in full, goods to take with room in the column, goods wanted that are carried);
 // 3. the station being worked, while it can still be worked (no dithering between two jobs);
-// 4. carried goods go to whoever wants them most (the emptiest store); a full column that
-//    nobody wants is emptied at a receiver of anything (the bin);
-// 5. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
-// 6. the fullest pile of money;
-// 7. the cheapest open pad the bag pays in full;
-// 8. goods for the receiver that wants most, from the nearest source that has them;
+// 4. carried goods go to whoever wants them most (the emptiest store); goods that nobody wants
+//    go to a receiver of anything (the bin), so they do not take up the column;
+//    then, while the mission's pad costs more than the bag holds, the fullest pile of money;
+// 5. goods for the receiver that wants most (the emptiest store), from the nearest source that
+//    has them;
+// 6. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
+// 7. the fullest pile of money;
+// 8. the cheapest open pad the bag pays in full;
+// 9. the mission's pad, with whatever money the bag holds;
 // otherwise the player stands still.
 #include <cstddef>
 #include <optional>
@@ -38,10 +41,12 @@ private:
     static std::optional<std::size_t> Mission(const Situation& situation);
     static std::optional<std::size_t> Current(const Situation& situation, const void* current);
     static std::optional<std::size_t> HandOver(const Situation& situation);
+    static std::optional<std::size_t> SavingsPile(const Situation& situation);
     static std::optional<std::size_t> NearestWork(const Situation& situation);
     static std::optional<std::size_t> FullestPile(const Situation& situation);
     static std::optional<std::size_t> CheapestPad(const Situation& situation);
     static std::optional<std::size_t> Supply(const Situation& situation);
+    static std::optional<std::size_t> MissionPad(const Situation& situation);
 };
 
 }  // namespace autopilot

@@ -25,10 +25,11 @@ float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
 
 }  // namespace
 
-void Steering::SetGoal(const engine::Vec3& newGoal) {
+void Steering::SetGoal(const engine::Vec3& newGoal, const std::optional<engine::Vec3>& newVia) {
     if (hasGoal && FlatDistance(goal, newGoal) < kCornerReach)
         return;
     goal = newGoal;
+    via = newVia;
     hasGoal = true;
     cornerCount = 0;
     plannedAt = -1.0e9;
@@ -49,11 +50,15 @@ void Steering::Steer(double now) {
         Push(engine::Vec2(0.0f));
         return;
     }
+    const engine::Vec3 at = SiteView::AvatarPosition();
+    if (via && FlatDistance(at, *via) <= kArrival) {
+        via.reset();
+        plannedAt = -1.0e9;
+    }
     if (now - plannedAt >= kReplanInterval)
         Plan(now);
-    const engine::Vec3 at = SiteView::AvatarPosition();
     while (next < cornerCount - 1 && FlatDistance(at, corners[next]) < kCornerReach) ++next;
-    const engine::Vec3 aim = next < cornerCount ? corners[next] : goal;
+    const engine::Vec3 aim = next < cornerCount ? corners[next] : Leg();
     const engine::Vec3 way = aim - at;
     Push(StickFor(engine::Vec3(way.x, 0.0f, way.z)));
 }
@@ -66,7 +71,7 @@ void Steering::Plan(double now) {
     cornerCount = 0;
     next = 0;
     if (!grid.SamplePosition(SiteView::AvatarPosition(), kSampleDistance, start).Succeeded() ||
-        !grid.SamplePosition(goal, kSampleDistance, end).Succeeded())
+        !grid.SamplePosition(Leg(), kSampleDistance, end).Succeeded())
         return;
     if (!grid.FindPath(start, end, corners.data(), kMaxCorners, cornerCount).Succeeded())
         cornerCount = 0;

@@ -5,6 +5,7 @@
 // way is searched again when the goal moves and at a steady interval, so a car or a worker that
 // stepped into it is walked round.
 #include <array>
+#include <optional>
 
 #include "engine/math/Types.h"
 
@@ -17,8 +18,9 @@ public:
     // Game seconds between two path searches towards the same goal.
     static constexpr double kReplanInterval = 1.0;
 
-    // Heads for `goal` from now on.
-    void SetGoal(const engine::Vec3& goal);
+    // Heads for `goal` from now on, by way of `via` when given (so the last stretch comes in
+    // from a chosen side).
+    void SetGoal(const engine::Vec3& goal, const std::optional<engine::Vec3>& via = {});
     // Lets the stick go and forgets the goal.
     void Stop();
     bool HasGoal() const { return hasGoal; }
@@ -39,7 +41,11 @@ private:
     std::array<engine::Vec3, kMaxCorners> corners{};
     int cornerCount = 0;
     int next = 0;
+    // Where the current path leads: the way point until it is passed, then the goal.
+    const engine::Vec3& Leg() const { return via ? *via : goal; }
+
     engine::Vec3 goal{0.0f};
+    std::optional<engine::Vec3> via;
     bool hasGoal = false;
     double plannedAt = -1.0e9;
 };
