@@ -7,6 +7,7 @@
 #include "content/scenes/SimSummary.h"
 #include "engine/app/Runtime.h"
 #include "engine/random/Random.h"
+#include "engine/services/Analytics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
@@ -16,17 +17,24 @@ namespace autopilot {
 
 namespace {
 
-// The run's own store in place of the installed one, given back at the end.
-class ScopedMemoryStore {
+// For the run, its own store in place of the installed one and no analytics lines; both given
+// back at the end.
+class ScopedSandbox {
 public:
-    ScopedMemoryStore() : previous(engine::Prefs::Install(&store)) {}
-    ~ScopedMemoryStore() { engine::Prefs::Install(previous); }
-    ScopedMemoryStore(const ScopedMemoryStore&) = delete;
-    ScopedMemoryStore& operator=(const ScopedMemoryStore&) = delete;
+    ScopedSandbox()
+        : previousStore(engine::Prefs::Install(&store)),
+          previousAnalytics(engine::Analytics::Install(nullptr)) {}
+    ~ScopedSandbox() {
+        engine::Analytics::Install(previousAnalytics);
+        engine::Prefs::Install(previousStore);
+    }
+    ScopedSandbox(const ScopedSandbox&) = delete;
+    ScopedSandbox& operator=(const ScopedSandbox&) = delete;
 
 private:
     engine::MemoryPrefsStore store;
-    engine::PrefsStore* previous;
+    engine::PrefsStore* previousStore;
+    engine::AnalyticsBackend* previousAnalytics;
 };
 
 nlohmann::ordered_json FailureJson(const std::optional<InvariantChecker::Failure>& failure) {
@@ -42,7 +50,7 @@ nlohmann::ordered_json FailureJson(const std::optional<InvariantChecker::Failure
 }  // namespace
 
 AutopilotRun::Result AutopilotRun::Play(const Options& options) {
-    ScopedMemoryStore store;
+    ScopedSandbox sandbox;
     engine::Runtime runtime;
     engine::Random::Seed(options.Seed);
     content::SceneCatalog::RegisterAll();

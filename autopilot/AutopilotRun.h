@@ -2,7 +2,8 @@
 // One game played by the autopilot from a new game, headless with fixed 1/60 s frames: the
 // start-up scene loads "Game", the autopilot plays for the asked game seconds (or until an
 // invariant breaks), and the run ends the way a closing app does. Progress lives in a memory
-// store for the run, so no saved game is read or touched and a seed always plays the same game.
+// store for the run and no analytics lines are written, so no saved game is read or touched and
+// a seed always plays the same game.
 #include <cstdint>
 #include <optional>
 #include <string>

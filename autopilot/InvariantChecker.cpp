@@ -60,7 +60,7 @@ void InvariantChecker::CheckCars(double now) {
     for (const game::CarController* car : cars) {
         const double stay = now - arrivals.try_emplace(car, now).first->second;
         longestStay = std::max(longestStay, stay);
-        if (stay > kCarStayBound) {
+        if (stay > carStayBound) {
             Fail("cars leave", now,
                  "a car at " + Where(car->GetNode().Position()) + " has stayed " +
                      std::to_string(static_cast<long>(stay)) + " s");

@@ -2,7 +2,7 @@
 // The rules every autopilot run holds to, checked after every frame; the first one broken ends
 // the run with its name, the game time and what was seen:
 // - "money conserved": MoneyLedger's books balance;
-// - "cars leave": no car stays on the site longer than kCarStayBound game seconds;
+// - "cars leave": no car stays on the site longer than its bound (kCarStayBound game seconds);
 // - "reserved space has a car": a parking space is reserved only while a box office sells its
 //   ticket to the car at the head of its line (once the car drives off it holds the space);
 // - "mission pad reachable": every mission arrow's target can be walked to from the avatar.
@@ -31,6 +31,9 @@ public:
     // walkable patch, edge to edge).
     static constexpr float kPadReach = 1.5f;
 
+    // `stayBound`: the game seconds a car may stay on the site.
+    explicit InvariantChecker(double stayBound = kCarStayBound) : carStayBound(stayBound) {}
+
     struct Failure {
         std::string Invariant;
         double Time = 0.0;
@@ -51,6 +54,7 @@ private:
     void CheckReservations(double now);
     void CheckArrows(double now, const std::vector<engine::Vec3>& arrowTargets);
 
+    double carStayBound;
     MoneyLedger ledger;
     std::optional<Failure> failure;
     std::vector<game::CarController*> cars;
