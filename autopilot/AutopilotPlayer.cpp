@@ -46,7 +46,7 @@ void AutopilotPlayer::Decide(double now) {
             PressCollect();
             return;
         case Job::Action::Idle:
-            working = nullptr;
+                    working = nullptr;
             steering.Stop();
             return;
         case Job::Action::Work:
@@ -77,23 +77,25 @@ void AutopilotPlayer::Shun(double now) {
 std::optional<engine::Vec3> AutopilotPlayer::Approach(const Station& target) const {
     if (target.Kind != StationKind::Take)
         return {};
-    // Sources hand out goods to whoever runs across them: come in from the side farthest from
-    // every other source, so the column fills with what was asked for.
+    // Sources hand out goods to whoever runs across them: come in through the nearest point
+    // that stands clear of every other source, so the column fills with what was asked for.
+    const auto flat = [](const engine::Vec3& a, const engine::Vec3& b) {
+        return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+    };
     std::optional<engine::Vec3> best;
-    float bestClearance = -1.0f;
+    float bestDistance = std::numeric_limits<float>::infinity();
     for (int i = 0; i < kApproachDirections; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kApproachDirections;
         const engine::Vec3 via =
             target.Position + engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * kApproachDistance;
-        if (!engine::NavGrid::Instance().IsWalkable(via))
-            continue;
-        float clearance = std::numeric_limits<float>::infinity();
-        for (const Station& other : situation.Stations)
-            if (other.Kind == StationKind::Take && other.Identity != target.Identity)
-                clearance = std::min(clearance, glm::length(engine::Vec2(other.Position.x - via.x,
-                                                                         other.Position.z - via.z)));
-        if (clearance > bestClearance) {
-            bestClearance = clearance;
+        const bool clear = std::none_of(
+            situation.Stations.begin(), situation.Stations.end(), [&](const Station& other) {
+                return other.Kind == StationKind::Take && other.Identity != target.Identity &&
+                       flat(other.Position, via) < kApproachClearance;
+            });
+        const float distance = flat(via, situation.Avatar);
+        if (clear && distance < bestDistance && engine::NavGrid::Instance().IsWalkable(via)) {
+            bestDistance = distance;
             best = via;
         }
     }

@@ -25,6 +25,8 @@ public:
     // A source is walked up to through a point this far from it, in one of these directions.
     static constexpr float kApproachDistance = 2.5f;
     static constexpr int kApproachDirections = 8;
+    // How far from every other source that point must lie.
+    static constexpr float kApproachClearance = 3.5f;
     // A station at which nothing changes for this long with the avatar standing there is given
     // up on for kShunSeconds, as a player would try something else.
     static constexpr double kGiveUpSeconds = 10.0;

@@ -62,6 +62,8 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
     switch (station.Kind) {
         case StationKind::Pay:
             return station.Open && station.Amount > 0 && situation.Money > 0;
+        case StationKind::Buy:
+            return station.Open && station.Amount <= situation.Money;
         case StationKind::Take:
             // Beyond what is wanted, goods would only go to the bin; the mission's own take
             // (emptying a store) wants nobody.
@@ -79,8 +81,8 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
 Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
-    for (auto rule : {Mission, HandOver, SavingsPile, Supply, NearestWork, FullestPile, CheapestPad,
-                      MissionPad}) {
+    for (auto rule : {Mission, HandOver, SavingsPile, EmptySupply, NearestWork, Supply, FullestPile,
+                      CheapestPad, MissionPad}) {
         // The station being worked goes on before any choice but the mission's.
         if (rule == HandOver)
             if (const Index held = Current(situation, current))
@@ -114,8 +116,10 @@ Index JobChooser::MissionPad(const Situation& situation) {
 Index JobChooser::Current(const Situation& situation, const void* current) {
     if (!current)
         return {};
+    // An upgrade pad buys once per step onto it: standing on is no further work.
     for (std::size_t i = 0; i < situation.Stations.size(); ++i)
-        if (situation.Stations[i].Identity == current && CanWork(situation, situation.Stations[i]))
+        if (situation.Stations[i].Identity == current && situation.Stations[i].Kind != StationKind::Buy &&
+            CanWork(situation, situation.Stations[i]))
             return i;
     return {};
 }
@@ -155,13 +159,28 @@ Index JobChooser::FullestPile(const Situation& situation) {
 }
 
 Index JobChooser::CheapestPad(const Situation& situation) {
-    return Best(
-        situation, StationKind::Pay,
-        [&](const Station& s) { return s.Open && s.Amount > 0 && s.Amount <= situation.Money; },
-        [](const Station& s) { return -static_cast<float>(s.Amount); });
+    // Savings for the mission's price are not spent elsewhere.
+    const bool missionPrice = std::any_of(
+        situation.Stations.begin(), situation.Stations.end(),
+        [](const Station& s) { return s.IsMission && s.Kind == StationKind::Pay && s.Open; });
+    if (missionPrice)
+        return {};
+    const auto affordable = [&](const Station& s) {
+        return s.Open && s.Amount > 0 && s.Amount <= situation.Money;
+    };
+    const auto cheapness = [](const Station& s) { return -static_cast<float>(s.Amount); };
+    const Index pad = Best(situation, StationKind::Pay, affordable, cheapness);
+    const Index upgrade = Best(situation, StationKind::Buy, affordable, cheapness);
+    if (!pad || !upgrade)
+        return pad ? pad : upgrade;
+    return situation.Stations[*pad].Amount <= situation.Stations[*upgrade].Amount ? pad : upgrade;
 }
 
-Index JobChooser::Supply(const Situation& situation) {
+Index JobChooser::EmptySupply(const Situation& situation) { return SupplyFor(situation, true); }
+
+Index JobChooser::Supply(const Situation& situation) { return SupplyFor(situation, false); }
+
+Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
     if (ColumnFull(situation))
         return {};
     // The receiver that wants most among those some source can serve.
@@ -173,7 +192,9 @@ Index JobChooser::Supply(const Situation& situation) {
     };
     const Index neediest = Best(
         situation, StationKind::Give,
-        [&](const Station& s) { return s.Item && s.Amount > 0 && served(s.Item); },
+        [&](const Station& s) {
+            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) && served(s.Item);
+        },
         [](const Station& s) { return static_cast<float>(s.Amount); });
     return neediest ? served(situation.Stations[*neediest].Item) : Index{};
 }

@@ -7,11 +7,12 @@
 // 4. carried goods go to whoever wants them most (the emptiest store); goods that nobody wants
 //    go to a receiver of anything (the bin), so they do not take up the column;
 //    then, while the mission's pad costs more than the bag holds, the fullest pile of money;
-// 5. goods for the receiver that wants most (the emptiest store), from the nearest source that
-//    has them;
+// 5. goods for a receiver that shows its empty sign, from the nearest source that has them;
 // 6. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
+//    then goods for the receiver that wants most (the emptiest store);
 // 7. the fullest pile of money;
-// 8. the cheapest open pad the bag pays in full;
+// 8. the cheapest open pad (an unlock or an upgrade) the bag pays in full, unless the mission
+//    waits for a price;
 // 9. the mission's pad, with whatever money the bag holds;
 // otherwise the player stands still.
 #include <cstddef>
@@ -45,7 +46,11 @@ private:
     static std::optional<std::size_t> NearestWork(const Situation& situation);
     static std::optional<std::size_t> FullestPile(const Situation& situation);
     static std::optional<std::size_t> CheapestPad(const Situation& situation);
+    static std::optional<std::size_t> EmptySupply(const Situation& situation);
     static std::optional<std::size_t> Supply(const Situation& situation);
+    // Goods for the receiver that wants most (of those that show their empty sign, with
+    // `emptyOnly`) from the nearest source that has them.
+    static std::optional<std::size_t> SupplyFor(const Situation& situation, bool emptyOnly);
     static std::optional<std::size_t> MissionPad(const Situation& situation);
 };
 

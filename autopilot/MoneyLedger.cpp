@@ -1,5 +1,8 @@
 #include "autopilot/MoneyLedger.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
@@ -7,6 +10,8 @@
 #include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "game/world/WorldLevelInfo.h"
@@ -55,7 +60,7 @@ void MoneyLedger::Count() {
     books.Bag = SiteView::BagMoney();
     books.Piles = Piles();
     books.InFlight = PiecesInFlight();
-    books.SpentAtPads = SpentAtPads();
+    books.SpentAtPads = SpentAtPads() + SpentOnUpgrades();
     const content::RoadStats* road = content::RoadStats::Instance();
     books.PaidByCars = road ? road->Totals().moneyPaidByCars : 0;
     books.Rewards = rewards;
@@ -115,9 +120,27 @@ std::int64_t MoneyLedger::SpentAtPads() {
     return units;
 }
 
+std::int64_t MoneyLedger::SpentOnUpgrades() const {
+    std::int64_t units = 0;
+    std::vector<std::string_view> counted;
+    for (const game::UpgradeableValueDisplay* display : upgrades) {
+        // Displays that share a key share one level.
+        if (!display->upgradeableValueType ||
+            std::find(counted.begin(), counted.end(), display->key) != counted.end())
+            continue;
+        counted.push_back(display->key);
+        const auto& levels = display->upgradeableValueType->Values;
+        for (size_t level = 1; level <= static_cast<size_t>(display->Level()) && level < levels.size(); ++level)
+            units += levels[level].Price;
+    }
+    return units;
+}
+
 void MoneyLedger::FindPieces() {
     pieces.clear();
     SceneScan::Find(pieces, true);
+    upgrades.clear();
+    SceneScan::Find(upgrades, true);
 }
 
 }  // namespace autopilot

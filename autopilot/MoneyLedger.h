@@ -1,6 +1,6 @@
 #pragma once
 // Money is conserved to the unit: what the player holds or has spent (the bag, the piles on the
-// ground, pieces in flight, prices paid at pads) equals what came in (the money the site started
+// ground, pieces in flight, prices paid at pads: unlock points and the upgrade board) equals what came in (the money the site started
 // with, what cars paid onto piles, the level-up rewards handed out).
 //
 // A reward arrives as a burst of pieces sent one after another, so for kRewardSettle game
@@ -12,7 +12,8 @@
 
 namespace game {
 class ItemObject;
-}
+class UpgradeableValueDisplay;
+}  // namespace game
 
 namespace autopilot {
 
@@ -44,10 +45,13 @@ private:
     std::int64_t PiecesInFlight();
     static std::int64_t Piles();
     static std::int64_t SpentAtPads();
+    std::int64_t SpentOnUpgrades() const;
+    // The pieces of every pool and the upgrade board's displays, once the game is up.
     void FindPieces();
 
     Books books;
     std::vector<game::ItemObject*> pieces;
+    std::vector<game::UpgradeableValueDisplay*> upgrades;
     std::int64_t start = 0;
     std::int64_t rewards = 0;
     int levelUpsWaiting = 0;

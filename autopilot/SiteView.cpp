@@ -17,9 +17,13 @@
 #include "game/item/VerticalItemStack.h"
 #include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
+#include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
+#include "engine/ui/Image.h"
 #include "game/store/StoreItemSource.h"
 #include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
+#include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/Arrow3D.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
@@ -41,6 +45,16 @@ const game::ItemType* SourceItem(const game::ItemSourcePointBase& source) {
     if (const auto* store = dynamic_cast<const game::StoreItemSource*>(&source))
         return store->storeController ? store->storeController->OutItem : nullptr;
     return nullptr;
+}
+
+// A store or the car wash shows its empty sign while it holds nothing.
+bool ShowsEmpty(const game::IItemReceiver& receiver) {
+    const engine::Image* sign = nullptr;
+    if (const auto* store = dynamic_cast<const game::StoreController*>(&receiver))
+        sign = store->EmptyImage;
+    else if (const auto* wash = dynamic_cast<const game::CarWashController*>(&receiver))
+        sign = wash->EmptyImage;
+    return sign && sign->IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -73,8 +87,10 @@ void SiteView::Look(Situation& situation) {
 void SiteView::Gather() {
     pads.clear();
     arrows.clear();
+    upgrades.clear();
     SceneScan::Find(pads);
     SceneScan::Find(arrows);
+    SceneScan::Find(upgrades);
     arrowTargets.clear();
     for (const game::Arrow3D* arrow : arrows)
         if (const engine::Node* target = arrow->Target())
@@ -98,7 +114,14 @@ void SiteView::LookAtAvatar(Situation& situation) {
         situation.Capacity = hands->Capacity;
 }
 
-void SiteView::AddPad(game::StopPoint& pad, Situation& situation) {
+const game::UpgradeableValueDisplay* SiteView::UpgradeOf(const game::StopPoint& pad) const {
+    for (const game::UpgradeableValueDisplay* display : upgrades)
+        if (display->upgradeButton == &pad.Object())
+            return display;
+    return nullptr;
+}
+
+void SiteView::AddPad(game::StopPoint& pad, Situation& situation) const {
     Station station;
     station.Position = pad.GetNode().Position();
     station.Identity = &pad;
@@ -124,12 +147,22 @@ void SiteView::AddPad(game::StopPoint& pad, Situation& situation) {
         station.Kind = StationKind::Give;
         station.Item = receiver->RequirementItemType();
         station.Amount = receiver->RequirementItemCount();
+        station.IsEmpty = ShowsEmpty(*receiver);
     } else if (Is(pad, content::PadKit::kFillPad)) {
         const auto* work = object.GetComponent<game::TimeProggressPoint>();
         if (!work)
             return;
         station.Kind = StationKind::Fill;
         station.Amount = work->IsAvailable && !work->IsCompletted() ? 1 : 0;
+    } else if (Is(pad, content::PadKit::kUpgradePad)) {
+        const game::UpgradeableValueDisplay* display = UpgradeOf(pad);
+        if (!display || !display->upgradeableValueType)
+            return;
+        const auto& levels = display->upgradeableValueType->Values;
+        const auto next = static_cast<size_t>(display->Level() + 1);
+        station.Kind = StationKind::Buy;
+        station.Open = !display->IsMaxLevel() && next < levels.size();
+        station.Amount = station.Open ? levels[next].Price : 0;
     } else {
         return;
     }

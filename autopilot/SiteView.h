@@ -1,7 +1,8 @@
 #pragma once
 // The autopilot's eyes: looks over every loaded scene and writes what a player sees into a
 // Situation. Pads are found by what stands on them (an unlock point to pay, a source to take
-// from, a receiver to hand over to, a progress point to work), piles by the money lying on
+// from, a receiver to hand over to, a progress point to work) or what they buy (an upgrade
+// board's display), piles by the money lying on
 // them, the mission's goals by its arrows. Nothing is listed by name, so the look follows the
 // site as it grows. It only reads the game.
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace game {
 class Arrow3D;
 class ItemStackGrid;
 class StopPoint;
+class UpgradeableValueDisplay;
 }  // namespace game
 
 namespace autopilot {
@@ -37,12 +39,15 @@ public:
 private:
     void Gather();
     static void LookAtAvatar(Situation& situation);
-    static void AddPad(game::StopPoint& pad, Situation& situation);
+    void AddPad(game::StopPoint& pad, Situation& situation) const;
+    // The upgrade board's display that `pad` buys for; null when none.
+    const game::UpgradeableValueDisplay* UpgradeOf(const game::StopPoint& pad) const;
     static void AddPile(game::ItemStackGrid& grid, Situation& situation);
     void MarkMission(Situation& situation) const;
 
     std::vector<game::StopPoint*> pads;
     std::vector<game::Arrow3D*> arrows;
+    std::vector<game::UpgradeableValueDisplay*> upgrades;
     std::vector<engine::Vec3> arrowTargets;
 };
 

@@ -13,6 +13,8 @@ namespace autopilot {
 
 enum class StationKind {
     Pay,   // an unlock pad: Amount is the price still to pay, Open whether its level is reached
+    Buy,   // an upgrade pad, which buys as the avatar steps on: Amount is the next level's price,
+           // Open whether there is a next level
     Take,  // a source of goods: Item is what it gives, Amount its stock
     Give,  // a receiver of goods: Item is what it wants (null: anything), Amount how many
     Fill,  // a progress pad: Amount is 1 while it has work
@@ -28,6 +30,8 @@ struct Station {
     bool Open = true;
     // The mission arrow points at it.
     bool IsMission = false;
+    // A receiver that shows its empty sign: whoever waits on it is served by nobody.
+    bool IsEmpty = false;
     // Who the station is across looks at the site (the pad's or the pile's object).
     const void* Identity = nullptr;
 };

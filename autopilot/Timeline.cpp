@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "game/mission/WorldMissionType.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObjectBase.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/worker/Cleaner.h"
 #include "game/worker/TimeProggressWorker.h"
 #include "game/worker/Waiter.h"
@@ -33,6 +35,7 @@ void Timeline::Poll(double now) {
     PollMissions(now);
     PollLevel(now);
     PollPoints(now);
+    PollBoard(now);
     if (now >= nextSample) {
         nextSample = now + kSampleInterval;
         TakeSample(now);
@@ -84,6 +87,20 @@ void Timeline::PollPoints(double now) {
                 events.push_back({now, kind, point->Key, paid});
             }
         pointLevels[i] = level;
+    }
+}
+
+void Timeline::PollBoard(double now) {
+    // The board's displays live as long as the world: they are looked up once it is there.
+    if (board.empty() && game::WorldController::Instance()) {
+        SceneScan::Find(board, true);
+        for (const game::UpgradeableValueDisplay* display : board) boardLevels.push_back(display->Level());
+    }
+    for (size_t i = 0; i < board.size(); ++i) {
+        const int level = board[i]->Level();
+        for (int bought = boardLevels[i] + 1; bought <= level; ++bought)
+            events.push_back({now, "upgrade", board[i]->key, bought});
+        boardLevels[i] = level;
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The run's story, read from the game after every frame: each mission completed, each level
 // reached, each unlock point's level paid (its first an unlock, later ones upgrades, a worker's
-// first a hire), with the game time it happened; and a sample of money, level, stars and cars
+// first a hire), each level bought at the upgrade board, with the game time it happened; and a sample of money, level, stars and cars
 // served every kSampleInterval game seconds for the plot.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace game {
+class UpgradeableValueDisplay;
+}
 
 namespace autopilot {
 
@@ -41,11 +45,14 @@ private:
     void PollMissions(double now);
     void PollLevel(double now);
     void PollPoints(double now);
+    void PollBoard(double now);
     void TakeSample(double now);
 
     std::vector<Event> events;
     std::vector<Sample> samples;
     std::vector<std::int32_t> pointLevels;
+    std::vector<game::UpgradeableValueDisplay*> board;
+    std::vector<int> boardLevels;
     std::int32_t missionIndex = -1;
     std::int32_t levelIndex = -1;
     double nextSample = 0.0;

@@ -1,6 +1,5 @@
 #include "game/item/ItemStackGrid.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -168,9 +167,9 @@ void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
         ++data->ItemPieceCount;
         item.TargetPositionOffset = slot->Pos;
         slot->ItemObject = &item;
-        // A piece collectible in flight (a tip) may be caught before it lands.
-        slot->sendListener =
-            item.OnSendEvent.Add([this](game::ItemObject& caught) { OnCaughtInFlight(caught); });
+        // A piece collectible in flight (a tip) may be caught before it lands: it leaves with
+        // its share like a lying one.
+        ListenForSend(*slot);
     } else {
         // Full: the units stay, spread over the pieces already lying; the object goes home,
         // and no one may catch it on the way, since its units are the grid's already.
@@ -181,34 +180,24 @@ void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
 }
 
 void ItemStackGrid::OnItemReceivedEnd(game::ItemObject& item) {
-    if (GridSlot* slot = SlotOf(item)) {
-        item.OnSendEvent.Remove(slot->sendListener);
-        HoldLyingPiece(*slot);
-    }
-}
-
-void ItemStackGrid::OnCaughtInFlight(game::ItemObject& item) {
-    // The send that started the flight here ends with this call too.
-    if (item.Receiver() == static_cast<IItemReceiver*>(this))
-        return;
-    // The piece keeps its units and takes them, and its slot, back from the record.
-    data->ItemCount = std::max(data->ItemCount - item.Count, 0);
-    data->ItemPieceCount = std::max(data->ItemPieceCount - 1, 0);
-    GridSlot* slot = SlotOf(item);
-    if (!slot)
-        return;
-    item.OnSendEvent.Remove(slot->sendListener);
-    slot->ItemObject = nullptr;
-    slot->sendListener = {};
+    if (SlotOf(item))
+        item.SetIsCollectible(true);
 }
 
 void ItemStackGrid::HoldLyingPiece(GridSlot& slot) {
     slot.ItemObject->SetIsCollectible(true);
+    ListenForSend(slot);
+}
+
+void ItemStackGrid::ListenForSend(GridSlot& slot) {
     slot.sendListener =
         slot.ItemObject->OnSendEvent.Add([this](game::ItemObject& item) { OnSendItem(item); });
 }
 
 void ItemStackGrid::OnSendItem(game::ItemObject& item) {
+    // The send that starts a flight here ends with this call too.
+    if (item.Receiver() == static_cast<IItemReceiver*>(this))
+        return;
     item.Count = TakeShare();
     GridSlot* slot = SlotOf(item);
     if (!slot)

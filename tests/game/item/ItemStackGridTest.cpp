@@ -170,7 +170,7 @@ TEST_F(ItemStackGridTest, AReloadedSceneRebuildsThePiecesFromTheSavedRecord) {
     EXPECT_EQ(ItemStackGrid::GetItemStackGrid("No Such Grid"), nullptr);
 }
 
-TEST_F(ItemStackGridTest, APieceCaughtInFlightTakesItsUnitsAndSlotBackFromTheGrid) {
+TEST_F(ItemStackGridTest, APieceCaughtInFlightLeavesWithItsShareAndFreesItsSlot) {
     LoadNewGame(0, 0);
     ItemStackGrid& grid = Grid();
     RecordingReceiver& avatar = AddReceiver(Vec3(0.0f, 0.0f, 4.0f));
@@ -184,15 +184,15 @@ TEST_F(ItemStackGridTest, APieceCaughtInFlightTakesItsUnitsAndSlotBackFromTheGri
     world.Step();
     // A tip is collectible in flight: the avatar runs into it before it lands.
     caught->Send(avatar);
-    EXPECT_EQ(caught->Count, 8) << "the caught piece keeps its units";
-    EXPECT_EQ(grid.Data().ItemCount, 3);
+    EXPECT_EQ(caught->Count, 5) << "the caught piece leaves with its share, as a lying one would";
+    EXPECT_EQ(grid.Data().ItemCount, 6);
     EXPECT_EQ(grid.Data().ItemPieceCount, 1);
     EXPECT_EQ(grid.GetAvailableSlot(), &grid.Slots()[1]) << "its slot is free again";
     world.Run(0.6);
     EXPECT_EQ(LyingPieces(), 1);
-    // The piece that landed still works out its share when it leaves.
+    // The last piece takes the rest: nothing is made or lost.
     landing->Send(avatar);
-    EXPECT_EQ(landing->Count, 3);
+    EXPECT_EQ(landing->Count, 6);
     EXPECT_EQ(grid.Data().ItemCount, 0);
 }
 
