@@ -81,7 +81,7 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
 Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
-    for (auto rule : {Mission, HandOver, SavingsPile, EmptySupply, NearestWork, Supply, FullestPile,
+    for (auto rule : {Mission, HandOver, EmptySupply, SavingsPile, NearestWork, Supply, FullestPile,
                       CheapestPad, MissionPad}) {
         // The station being worked goes on before any choice but the mission's.
         if (rule == HandOver)

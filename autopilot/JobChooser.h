@@ -6,8 +6,8 @@
 // 3. the station being worked, while it can still be worked (no dithering between two jobs);
 // 4. carried goods go to whoever wants them most (the emptiest store); goods that nobody wants
 //    go to a receiver of anything (the bin), so they do not take up the column;
+// 5. goods for a receiver whose stock is down to nothing, from the nearest source that has them;
 //    then, while the mission's pad costs more than the bag holds, the fullest pile of money;
-// 5. goods for a receiver that shows its empty sign, from the nearest source that has them;
 // 6. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
 //    then goods for the receiver that wants most (the emptiest store);
 // 7. the fullest pile of money;
@@ -48,7 +48,7 @@ private:
     static std::optional<std::size_t> CheapestPad(const Situation& situation);
     static std::optional<std::size_t> EmptySupply(const Situation& situation);
     static std::optional<std::size_t> Supply(const Situation& situation);
-    // Goods for the receiver that wants most (of those that show their empty sign, with
+    // Goods for the receiver that wants most (of those whose stock is empty, with
     // `emptyOnly`) from the nearest source that has them.
     static std::optional<std::size_t> SupplyFor(const Situation& situation, bool emptyOnly);
     static std::optional<std::size_t> MissionPad(const Situation& situation);

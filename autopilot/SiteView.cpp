@@ -1,5 +1,6 @@
 #include "autopilot/SiteView.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
 #include <string_view>
@@ -19,7 +20,7 @@
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
-#include "engine/ui/Image.h"
+#include "game/data/IntData.h"
 #include "game/store/StoreItemSource.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
@@ -47,14 +48,14 @@ const game::ItemType* SourceItem(const game::ItemSourcePointBase& source) {
     return nullptr;
 }
 
-// A store or the car wash shows its empty sign while it holds nothing.
+// A store or the car wash whose stock (the count its display shows) is down to nothing.
 bool ShowsEmpty(const game::IItemReceiver& receiver) {
-    const engine::Image* sign = nullptr;
+    const game::IntData* stock = nullptr;
     if (const auto* store = dynamic_cast<const game::StoreController*>(&receiver))
-        sign = store->EmptyImage;
+        stock = store->StoreData();
     else if (const auto* wash = dynamic_cast<const game::CarWashController*>(&receiver))
-        sign = wash->EmptyImage;
-    return sign && sign->IsActiveAndEnabled();
+        stock = wash->Data();
+    return stock && stock->Value <= 0;
 }
 
 }  // namespace
@@ -193,15 +194,14 @@ void SiteView::AddPile(game::ItemStackGrid& grid, Situation& situation) {
 
 void SiteView::MarkMission(Situation& situation) const {
     for (const engine::Vec3& target : arrowTargets) {
-        Station* nearest = nullptr;
-        float best = kArrowReach;
+        float nearest = kArrowReach;
+        for (const Station& station : situation.Stations)
+            nearest = std::min(nearest, FlatDistance(station.Position, target));
+        // Pads may share a place (a building's unlock pad and its supply pad): all of them are
+        // the arrow's.
         for (Station& station : situation.Stations)
-            if (const float distance = FlatDistance(station.Position, target); distance <= best) {
-                best = distance;
-                nearest = &station;
-            }
-        if (nearest)
-            nearest->IsMission = true;
+            if (FlatDistance(station.Position, target) <= nearest + kSharedPlace)
+                station.IsMission = true;
     }
 }
 

@@ -25,6 +25,8 @@ public:
     // How near an arrow's target a station must lie to be the mission's (an arrow hovers over
     // a pad, or over the place a pad belongs to).
     static constexpr float kArrowReach = 3.0f;
+    // Stations this much farther from an arrow's target than the nearest share its place.
+    static constexpr float kSharedPlace = 0.5f;
 
     // Fills `situation` from the scenes as they are now.
     void Look(Situation& situation);

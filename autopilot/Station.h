@@ -30,7 +30,7 @@ struct Station {
     bool Open = true;
     // The mission arrow points at it.
     bool IsMission = false;
-    // A receiver that shows its empty sign: whoever waits on it is served by nobody.
+    // A receiver whose stock is down to nothing: whoever waits on it is served by nobody.
     bool IsEmpty = false;
     // Who the station is across looks at the site (the pad's or the pile's object).
     const void* Identity = nullptr;
