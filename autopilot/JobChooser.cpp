@@ -81,8 +81,8 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
 Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
-    for (auto rule : {Mission, HandOver, EmptySupply, SavingsPile, NearestWork, Supply, FullestPile,
-                      CheapestPad, MissionPad}) {
+    for (auto rule : {Mission, HandOver, PricePile, EmptySupply, SavingsPile, NearestWork, Supply,
+                      FullestPile, CheapestPad, MissionPad}) {
         // The station being worked goes on before any choice but the mission's.
         if (rule == HandOver)
             if (const Index held = Current(situation, current))
@@ -139,11 +139,24 @@ Index JobChooser::HandOver(const Situation& situation) {
 }
 
 Index JobChooser::SavingsPile(const Situation& situation) {
-    const bool shortOfPrice = std::any_of(
-        situation.Stations.begin(), situation.Stations.end(), [&](const Station& s) {
-            return s.IsMission && s.Kind == StationKind::Pay && s.Open && s.Amount > situation.Money;
-        });
-    return shortOfPrice ? FullestPile(situation) : Index{};
+    return MissionShortBy(situation) > 0 ? FullestPile(situation) : Index{};
+}
+
+Index JobChooser::PricePile(const Situation& situation) {
+    std::int64_t lying = 0;
+    for (const Station& station : situation.Stations)
+        if (station.Kind == StationKind::Pile)
+            lying += station.Amount;
+    const std::int64_t missing = MissionShortBy(situation);
+    return missing > 0 && lying >= missing ? FullestPile(situation) : Index{};
+}
+
+std::int64_t JobChooser::MissionShortBy(const Situation& situation) {
+    std::int64_t most = 0;
+    for (const Station& s : situation.Stations)
+        if (s.IsMission && s.Kind == StationKind::Pay && s.Open)
+            most = std::max<std::int64_t>(most, std::int64_t{s.Amount} - situation.Money);
+    return most;
 }
 
 Index JobChooser::NearestWork(const Situation& situation) {

@@ -6,8 +6,10 @@
 // 3. the station being worked, while it can still be worked (no dithering between two jobs);
 // 4. carried goods go to whoever wants them most (the emptiest store); goods that nobody wants
 //    go to a receiver of anything (the bin), so they do not take up the column;
-// 5. goods for a receiver whose stock is down to nothing, from the nearest source that has them;
-//    then, while the mission's pad costs more than the bag holds, the fullest pile of money;
+// 5. while the mission's pad costs more than the bag holds but the piles make up the difference,
+//    the fullest pile of money; goods for a receiver whose stock is down to nothing, from the
+//    nearest source that has them; then, while the mission's pad costs more than the bag holds,
+//    the fullest pile;
 // 6. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
 //    then goods for the receiver that wants most (the emptiest store);
 // 7. the fullest pile of money;
@@ -16,6 +18,7 @@
 // 9. the mission's pad, with whatever money the bag holds;
 // otherwise the player stands still.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "autopilot/Situation.h"
@@ -43,6 +46,9 @@ private:
     static std::optional<std::size_t> Current(const Situation& situation, const void* current);
     static std::optional<std::size_t> HandOver(const Situation& situation);
     static std::optional<std::size_t> SavingsPile(const Situation& situation);
+    static std::optional<std::size_t> PricePile(const Situation& situation);
+    // How much more than the bag holds the dearest open mission pad costs (0: none is short).
+    static std::int64_t MissionShortBy(const Situation& situation);
     static std::optional<std::size_t> NearestWork(const Situation& situation);
     static std::optional<std::size_t> FullestPile(const Situation& situation);
     static std::optional<std::size_t> CheapestPad(const Situation& situation);
