@@ -52,8 +52,8 @@ int ParseRuns(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, runs);
     if (error != std::errc() || stop != end || runs < 1 || runs > kMaxRuns)
-        throw CLI::ValidationError("--runs", "'" + text + "' is not a whole number from 1 to " +
-                                                 std::to_string(kMaxRuns));
+        throw CLI::ValidationError(
+            "--runs", "'" + text + "' is not a whole number from 1 to " + std::to_string(kMaxRuns));
     return runs;
 }
 

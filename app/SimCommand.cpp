@@ -64,14 +64,15 @@ int SimCommand::Autopilot(const AppOptions& options) {
     if (options.simJson) {
         std::printf("%s\n", run.Report.dump().c_str());
     } else {
-        std::printf("drivein sim --autopilot: %.1f s of game time, level %s, %s missions "
-                    "completed, %zu timeline events\n",
-                    run.Report["seconds"].get<double>(), run.Report["level"].dump().c_str(),
-                    run.Report["missionsCompleted"].dump().c_str(), run.Report["timeline"].size());
+        std::printf(
+            "drivein sim --autopilot: %.1f s of game time, level %s, %s missions "
+            "completed, %zu timeline events\n",
+            run.Report["seconds"].get<double>(), run.Report["level"].dump().c_str(),
+            run.Report["missionsCompleted"].dump().c_str(), run.Report["timeline"].size());
     }
     if (!options.simPlot.empty() &&
-        !WriteFile(options.simPlot,
-                   autopilot::PacingPlot::Svg(run.Samples, "autopilot, seed " + std::to_string(seed)))) {
+        !WriteFile(options.simPlot, autopilot::PacingPlot::Svg(
+                                        run.Samples, "autopilot, seed " + std::to_string(seed)))) {
         std::fprintf(stderr, "drivein sim --autopilot: cannot write %s\n", options.simPlot.c_str());
         return 1;
     }
@@ -91,11 +92,12 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
     int broken = 0;
     for (const autopilot::ParallelRuns::Outcome& outcome : outcomes) {
         const nlohmann::json& report = outcome.Report;
-        const nlohmann::json invariants = report.is_object() ? report.value("invariants", nlohmann::json())
-                                                             : nlohmann::json();
+        const nlohmann::json invariants =
+            report.is_object() ? report.value("invariants", nlohmann::json()) : nlohmann::json();
         if (!invariants.is_object() || !invariants.value("held", false)) {
             ++broken;
-            PrintFailure(invariants.is_object() ? invariants.value("failed", "?") : "run ended without a report",
+            PrintFailure(invariants.is_object() ? invariants.value("failed", "?")
+                                                : "run ended without a report",
                          invariants.is_object() ? invariants.value("failedAt", 0.0) : 0.0,
                          invariants.is_object() ? invariants.value("detail", "") : "",
                          std::to_string(outcome.Seed));
@@ -119,8 +121,8 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
                                              {"p90", row.P90}});
         std::printf("%s\n", summary.dump().c_str());
     } else {
-        std::printf("drivein sim --autopilot: %d runs of %.0f s from seed %llu\n%s", options.simRuns,
-                    options.simSeconds, static_cast<unsigned long long>(firstSeed),
+        std::printf("drivein sim --autopilot: %d runs of %.0f s from seed %llu\n%s",
+                    options.simRuns, options.simSeconds, static_cast<unsigned long long>(firstSeed),
                     table.Text().c_str());
     }
     return broken > 0 ? kInvariantBroken : 0;

@@ -39,14 +39,14 @@ void AutopilotPlayer::Decide(double now) {
     }
     view.Look(situation);
     Shun(now);
-    job = JobChooser::Choose(situation, working);
+    const Job job = JobChooser::Choose(situation, working);
     switch (job.What) {
         case Job::Action::CollectReward:
             steering.Stop();
             PressCollect();
             return;
         case Job::Action::Idle:
-                    working = nullptr;
+            working = nullptr;
             steering.Stop();
             return;
         case Job::Action::Work:
@@ -87,7 +87,8 @@ std::optional<engine::Vec3> AutopilotPlayer::Approach(const Station& target) con
     for (int i = 0; i < kApproachDirections; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kApproachDirections;
         const engine::Vec3 via =
-            target.Position + engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * kApproachDistance;
+            target.Position +
+            engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * kApproachDistance;
         const bool clear = std::none_of(
             situation.Stations.begin(), situation.Stations.end(), [&](const Station& other) {
                 return other.Kind == StationKind::Take && other.Identity != target.Identity &&

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "autopilot/JobChooser.h"
-#include "autopilot/Situation.h"
 #include "autopilot/SiteView.h"
+#include "autopilot/Situation.h"
 #include "autopilot/Steering.h"
 
 namespace uikit {
@@ -36,8 +36,6 @@ public:
     void BeforeFrame(double now);
 
     const SiteView& View() const { return view; }
-    const Situation& LastSituation() const { return situation; }
-    const Job& CurrentJob() const { return job; }
 
 private:
     void Decide(double now);
@@ -58,7 +56,6 @@ private:
     SiteView view;
     Situation situation;
     Steering steering;
-    Job job;
     const void* working = nullptr;
     // What the worked station showed when it last changed, and when.
     std::int32_t workingAmount = 0;

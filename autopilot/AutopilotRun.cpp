@@ -7,8 +7,8 @@
 #include "content/scenes/SimSummary.h"
 #include "engine/app/Runtime.h"
 #include "engine/random/Random.h"
-#include "engine/services/Analytics.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
 #include "engine/storage/MemoryPrefsStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
@@ -76,9 +76,10 @@ AutopilotRun::Result AutopilotRun::Play(const Options& options) {
                                   {"piles", books.Piles},
                                   {"inFlight", books.InFlight},
                                   {"spentAtPads", books.SpentAtPads}};
-    result.Report["moneyCameIn"] = {{"start", checker.Ledger().CameIn() - books.PaidByCars - books.Rewards},
-                                    {"paidByCars", books.PaidByCars},
-                                    {"rewards", books.Rewards}};
+    result.Report["moneyCameIn"] = {
+        {"start", checker.Ledger().CameIn() - books.PaidByCars - books.Rewards},
+        {"paidByCars", books.PaidByCars},
+        {"rewards", books.Rewards}};
     result.Report["longestCarStay"] = std::round(checker.LongestStay() * 10.0) / 10.0;
     result.Report["timeline"] = timeline.EventsJson();
     result.Report["invariants"] = FailureJson(checker.Failed());

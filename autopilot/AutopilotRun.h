@@ -23,7 +23,8 @@ public:
         std::uint64_t Seed = 0;
     };
     struct Result {
-        // The sim summary's totals, then "longestCarStay", "timeline" and "invariants".
+        // The sim summary's totals, then the money books ("moneyHeld", "moneyCameIn"),
+        // "longestCarStay", "timeline" and "invariants" (held, or which failed when and why).
         nlohmann::ordered_json Report;
         std::vector<Timeline::Sample> Samples;
         std::optional<InvariantChecker::Failure> Failure;

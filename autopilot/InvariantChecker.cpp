@@ -74,10 +74,12 @@ void InvariantChecker::CheckReservations(double now) {
     offices.clear();
     SceneScan::Find(spaces);
     SceneScan::Find(offices);
-    const auto reserved = std::count_if(spaces.begin(), spaces.end(),
-                                        [](const game::CarArea* space) { return space->IsRezerve(); });
-    const auto selling = std::count_if(offices.begin(), offices.end(),
-                                       [](const game::CarBoxOffice* office) { return Sells(*office); });
+    const auto reserved =
+        std::count_if(spaces.begin(), spaces.end(),
+                      [](const game::CarArea* space) { return space->IsRezerve(); });
+    const auto selling =
+        std::count_if(offices.begin(), offices.end(),
+                      [](const game::CarBoxOffice* office) { return Sells(*office); });
     if (reserved > selling)
         Fail("reserved space has a car", now,
              std::to_string(reserved) + " spaces reserved, " + std::to_string(selling) +

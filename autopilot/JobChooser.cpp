@@ -68,7 +68,8 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
             // Beyond what is wanted, goods would only go to the bin; the mission's own take
             // (emptying a store) wants nobody.
             return station.Amount > 0 && !ColumnFull(situation) &&
-                   (station.IsMission || CarriedOf(situation, station.Item) < Wanted(situation, station.Item));
+                   (station.IsMission ||
+                    CarriedOf(situation, station.Item) < Wanted(situation, station.Item));
         case StationKind::Give:
             return station.Amount > 0 && situation.Carries(station.Item);
         case StationKind::Fill:
@@ -97,7 +98,8 @@ Index JobChooser::Mission(const Situation& situation) {
     for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
         const Station& station = situation.Stations[i];
         // A price is paid in one visit: coming back for every few coins wastes the walk.
-        const bool affordable = station.Kind != StationKind::Pay || station.Amount <= situation.Money;
+        const bool affordable =
+            station.Kind != StationKind::Pay || station.Amount <= situation.Money;
         if (station.IsMission && affordable && CanWork(situation, station))
             return i;
     }
@@ -118,7 +120,8 @@ Index JobChooser::Current(const Situation& situation, const void* current) {
         return {};
     // An upgrade pad buys once per step onto it: standing on is no further work.
     for (std::size_t i = 0; i < situation.Stations.size(); ++i)
-        if (situation.Stations[i].Identity == current && situation.Stations[i].Kind != StationKind::Buy &&
+        if (situation.Stations[i].Identity == current &&
+            situation.Stations[i].Kind != StationKind::Buy &&
             CanWork(situation, situation.Stations[i]))
             return i;
     return {};
@@ -189,9 +192,13 @@ Index JobChooser::CheapestPad(const Situation& situation) {
     return situation.Stations[*pad].Amount <= situation.Stations[*upgrade].Amount ? pad : upgrade;
 }
 
-Index JobChooser::EmptySupply(const Situation& situation) { return SupplyFor(situation, true); }
+Index JobChooser::EmptySupply(const Situation& situation) {
+    return SupplyFor(situation, true);
+}
 
-Index JobChooser::Supply(const Situation& situation) { return SupplyFor(situation, false); }
+Index JobChooser::Supply(const Situation& situation) {
+    return SupplyFor(situation, false);
+}
 
 Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
     if (ColumnFull(situation))

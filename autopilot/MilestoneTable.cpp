@@ -28,7 +28,8 @@ MilestoneTable::MilestoneTable(const std::vector<nlohmann::json>& timelines)
     std::map<std::string, std::vector<double>> times;
     for (const nlohmann::json& timeline : timelines) {
         std::map<std::string, double> first;
-        for (const nlohmann::json& row : timeline) first.try_emplace(Name(row), row.value("t", 0.0));
+        for (const nlohmann::json& row : timeline)
+            first.try_emplace(Name(row), row.value("t", 0.0));
         for (const auto& [milestone, time] : first) times[milestone].push_back(time);
     }
     for (auto& [milestone, values] : times) {

@@ -50,10 +50,10 @@ std::string MoneyLedger::Check(double now) {
         return {};
     return "held " + std::to_string(books.Held()) + " (bag " + std::to_string(books.Bag) +
            ", piles " + std::to_string(books.Piles) + ", in flight " +
-           std::to_string(books.InFlight) + ", spent at pads " +
-           std::to_string(books.SpentAtPads) + ") but came in " + std::to_string(CameIn()) +
-           " (start " + std::to_string(start) + ", paid by cars " +
-           std::to_string(books.PaidByCars) + ", rewards " + std::to_string(books.Rewards) + ")";
+           std::to_string(books.InFlight) + ", spent at pads " + std::to_string(books.SpentAtPads) +
+           ") but came in " + std::to_string(CameIn()) + " (start " + std::to_string(start) +
+           ", paid by cars " + std::to_string(books.PaidByCars) + ", rewards " +
+           std::to_string(books.Rewards) + ")";
 }
 
 void MoneyLedger::Count() {
@@ -130,7 +130,8 @@ std::int64_t MoneyLedger::SpentOnUpgrades() const {
             continue;
         counted.push_back(display->key);
         const auto& levels = display->upgradeableValueType->Values;
-        for (size_t level = 1; level <= static_cast<size_t>(display->Level()) && level < levels.size(); ++level)
+        for (size_t level = 1;
+             level <= static_cast<size_t>(display->Level()) && level < levels.size(); ++level)
             units += levels[level].Price;
     }
     return units;

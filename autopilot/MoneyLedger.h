@@ -1,7 +1,8 @@
 #pragma once
 // Money is conserved to the unit: what the player holds or has spent (the bag, the piles on the
-// ground, pieces in flight, prices paid at pads: unlock points and the upgrade board) equals what came in (the money the site started
-// with, what cars paid onto piles, the level-up rewards handed out).
+// ground, pieces in flight, prices paid at pads: unlock points and the upgrade board) equals what
+// came in (the money the site started with, what cars paid onto piles, the level-up rewards handed
+// out).
 //
 // A reward arrives as a burst of pieces sent one after another, so for kRewardSettle game
 // seconds after one is handed out the held side may still be short of it (never above what

@@ -25,8 +25,8 @@ std::vector<ParallelRuns::Outcome> ParallelRuns::Play(double seconds, std::uint6
             outcomes[static_cast<size_t>(batch + i)].Seed = seed;
         }
         for (int i = 0; i < size; ++i)
-            outcomes[static_cast<size_t>(batch + i)].Report =
-                Finish(running[static_cast<size_t>(i)].first, running[static_cast<size_t>(i)].second);
+            outcomes[static_cast<size_t>(batch + i)].Report = Finish(
+                running[static_cast<size_t>(i)].first, running[static_cast<size_t>(i)].second);
     }
     return outcomes;
 }

@@ -9,6 +9,7 @@
 #include "content/wiring/PadKit.h"
 #include "game/character/CharacterController.h"
 #include "game/data/GameDataController.h"
+#include "game/data/IntData.h"
 #include "game/data/ItemType.h"
 #include "game/interaction/PortableItemReceiverAbility.h"
 #include "game/item/IItemReceiver.h"
@@ -20,7 +21,6 @@
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
-#include "game/data/IntData.h"
 #include "game/store/StoreItemSource.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
@@ -37,7 +37,9 @@ float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
 
-bool Is(const game::StopPoint& pad, const char* kind) { return pad.PointName == kind; }
+bool Is(const game::StopPoint& pad, const char* kind) {
+    return pad.PointName == kind;
+}
 
 // What a source on a pad hands out.
 const game::ItemType* SourceItem(const game::ItemSourcePointBase& source) {
@@ -109,9 +111,10 @@ void SiteView::LookAtAvatar(Situation& situation) {
     if (!avatar)
         return;
     if (const game::VerticalItemStack* column = avatar->VerticalItemStack)
-        for (const game::ItemObject* item : column->Items()) situation.Carried.push_back(item->ItemType);
-    if (const auto* hands =
-            dynamic_cast<const game::PortableItemReceiverAbility*>(avatar->portableItemReceiverAbility))
+        for (const game::ItemObject* item : column->Items())
+            situation.Carried.push_back(item->ItemType);
+    if (const auto* hands = dynamic_cast<const game::PortableItemReceiverAbility*>(
+            avatar->portableItemReceiverAbility))
         situation.Capacity = hands->Capacity;
 }
 

@@ -17,7 +17,9 @@ constexpr float kSampleDistance = 3.0f;
 // A corner closer than this is passed.
 constexpr float kCornerReach = 0.2f;
 
-engine::Vec2 Flat(const engine::Vec3& v) { return {v.x, v.z}; }
+engine::Vec2 Flat(const engine::Vec3& v) {
+    return {v.x, v.z};
+}
 
 float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
     return glm::length(Flat(a) - Flat(b));

@@ -23,8 +23,8 @@ std::string Number(double value) {
 }
 
 std::string Text(double x, double y, const std::string& anchor, const std::string& content) {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor +
-           "\">" + content + "</text>\n";
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
+           content + "</text>\n";
 }
 
 double Largest(const std::vector<double>& values) {
@@ -37,7 +37,9 @@ double Largest(const std::vector<double>& values) {
 SvgPlot::SvgPlot(std::string title, std::string xLabel, std::vector<double> xs)
     : title(std::move(title)), xLabel(std::move(xLabel)), xs(std::move(xs)) {}
 
-void SvgPlot::Add(Series added) { series.push_back(std::move(added)); }
+void SvgPlot::Add(Series added) {
+    series.push_back(std::move(added));
+}
 
 double SvgPlot::X(double x) const {
     const double span = Largest(xs);
@@ -45,8 +47,9 @@ double SvgPlot::X(double x) const {
 }
 
 std::string SvgPlot::Svg() const {
-    const double height = kTitleHeight + static_cast<double>(series.size()) *
-                                             (kPanelHeight + kPanelGap) + kAxisHeight;
+    const double height = kTitleHeight +
+                          static_cast<double>(series.size()) * (kPanelHeight + kPanelGap) +
+                          kAxisHeight;
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) +
                       "\" height=\"" + Number(height) +
                       "\" font-family=\"sans-serif\" font-size=\"12\">\n"

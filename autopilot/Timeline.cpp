@@ -94,7 +94,8 @@ void Timeline::PollBoard(double now) {
     // The board's displays live as long as the world: they are looked up once it is there.
     if (board.empty() && game::WorldController::Instance()) {
         SceneScan::Find(board, true);
-        for (const game::UpgradeableValueDisplay* display : board) boardLevels.push_back(display->Level());
+        for (const game::UpgradeableValueDisplay* display : board)
+            boardLevels.push_back(display->Level());
     }
     for (size_t i = 0; i < board.size(); ++i) {
         const int level = board[i]->Level();

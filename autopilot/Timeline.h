@@ -1,8 +1,8 @@
 #pragma once
 // The run's story, read from the game after every frame: each mission completed, each level
 // reached, each unlock point's level paid (its first an unlock, later ones upgrades, a worker's
-// first a hire), each level bought at the upgrade board, with the game time it happened; and a sample of money, level, stars and cars
-// served every kSampleInterval game seconds for the plot.
+// first a hire), each level bought at the upgrade board, with the game time it happened; and a
+// sample of money, level, stars and cars served every kSampleInterval game seconds for the plot.
 #include <cstdint>
 #include <string>
 #include <vector>

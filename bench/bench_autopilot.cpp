@@ -19,7 +19,8 @@ void BM_AutopilotPlaysTheSite(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const autopilot::AutopilotRun::Result run =
             autopilot::AutopilotRun::Play({kGameSeconds, 1});
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (run.Failure)
             state.SkipWithError(run.Failure->Invariant.c_str());
         gameSeconds += run.Report["seconds"].get<double>();

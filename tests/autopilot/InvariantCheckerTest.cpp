@@ -58,7 +58,8 @@ protected:
 
 TEST_F(InvariantCheckerTest, AnHonestRunHoldsThemAll) {
     const std::optional<InvariantChecker::Failure> failure = Play(150.0);
-    EXPECT_FALSE(failure) << failure->Invariant << " at " << failure->Time << ": " << failure->Detail;
+    EXPECT_FALSE(failure) << failure->Invariant << " at " << failure->Time << ": "
+                          << failure->Detail;
     EXPECT_GT(checker.Ledger().LastBooks().PaidByCars, 0) << "cars paid during the run";
 }
 
