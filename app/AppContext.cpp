@@ -33,6 +33,6 @@ bool AppContext::Open(const AppOptions& options, std::string& error) {
     engine::Application::SetVersion(DRIVEIN_VERSION);
     engine::Application::SetDevelopmentMode(options.dev);
     engine::Application::SetDataDir(dataDir_);
-    engine::Random::Seed(options.seed.value_or(0x5eed));
+    engine::Random::Seed(options.seed.value_or(AppOptions::kDefaultSeed));
     return true;
 }

@@ -13,10 +13,15 @@ struct AppOptions {
     Command command = Command::Play;
     std::string dataDir;  // empty: the default data dir
     std::optional<uint64_t> seed;
+    // The seed of a run that names none.
+    static constexpr uint64_t kDefaultSeed = 0x5eed;
     bool dev = false;
     double simSeconds = 60.0;
     bool simJson = false;
-    std::string screenshot;  // play: write one frame to this PNG and quit
+    bool simAutopilot = false;  // sim: the autopilot plays a new game
+    std::string simPlot;        // sim --autopilot: write the pacing chart to this SVG
+    int simRuns = 0;            // sim --autopilot: play this many seeds in parallel; 0: one run
+    std::string screenshot;     // play: write one frame to this PNG and quit
     double screenshotSeconds = 1.0;  // play --screenshot: game time to run first
     std::string openWindow;  // play --screenshot: a window to open before the picture; empty: none
     // play --screenshot: what is staged once the game scene is up, for a reproducible picture.

@@ -43,6 +43,20 @@ uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+// The most seeds one `--runs` plays: beyond it a table takes longer than anyone waits for.
+constexpr int kMaxRuns = 1000;
+
+// The whole of text as a decimal whole number from 1 to kMaxRuns.
+int ParseRuns(const std::string& text) {
+    int runs = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, runs);
+    if (error != std::errc() || stop != end || runs < 1 || runs > kMaxRuns)
+        throw CLI::ValidationError(
+            "--runs", "'" + text + "' is not a whole number from 1 to " + std::to_string(kMaxRuns));
+    return runs;
+}
+
 // What --show stages, by the names the user types.
 constexpr std::pair<const char*, AppOptions::Show> kShows[] = {
     {"level-up", AppOptions::Show::LevelUp},
@@ -146,6 +160,24 @@ int CommandLine::Parse(int argc, char** argv, AppOptions& options) {
     CLI::App* sim = cli.add_subcommand("sim", "Run the game headless at full speed and report");
     AddSeconds(*sim, options.simSeconds, "Seconds of game time to run (default 60)");
     sim->add_flag("--json", options.simJson, "End with a one-object JSON summary of the world");
+    CLI::Option* autopilot = sim->add_flag(
+        "--autopilot", options.simAutopilot,
+        "Let the autopilot play a new game (nothing saved is read or written), check the "
+        "game's invariants all along and report its timeline");
+    CLI::Option* plot =
+        sim->add_option("--plot", options.simPlot,
+                        "With --autopilot: draw money, level, stars and cars served over game "
+                        "time into this SVG file")
+            ->type_name("FILE.svg")
+            ->check(NotEmpty())
+            ->needs(autopilot);
+    sim->add_option_function<std::string>(
+           "--runs", [&options](const std::string& text) { options.simRuns = ParseRuns(text); },
+           "With --autopilot: play this many seeds (from --seed on) in parallel and print the "
+           "median and 10th/90th percentile game time of each milestone")
+        ->type_name("K")
+        ->needs(autopilot)
+        ->excludes(plot);
     CLI::App* prefs = cli.add_subcommand("prefs", "Inspect the preference store");
     CLI::App* dump = prefs->add_subcommand("dump", "Print every entry as one JSON object");
     prefs->require_subcommand(1);

@@ -131,7 +131,7 @@ void BuildTypeEntry(SceneObject& root) {
                    kPreviewColor, "Preview", 44)
         .OnClick()
         .Add([&entry] { entry.PrevievClick(); });
-    HudKit::Button("Select", root.GetNode(),
+    HudKit::Button(std::string(HudWindows::kSelectButtonName), root.GetNode(),
                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .size = kEntryButtonSize},
                    kButtonColor, "Choose", 44)
         .OnClick()

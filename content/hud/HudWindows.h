@@ -20,6 +20,8 @@ struct HudWindows {
     static constexpr std::string_view kLevelUpName = "Level Up Panel";
     static constexpr std::string_view kTypeSelectName = "Type Select Panel";
     static constexpr std::string_view kRewardButtonName = "Collect";
+    // Each film type's choose button in the type-select window.
+    static constexpr std::string_view kSelectButtonName = "Select";
 
     game::LevelUpPanel* levelUp = nullptr;
     game::TypeSelectPanel* typeSelect = nullptr;

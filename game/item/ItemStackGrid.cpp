@@ -1,6 +1,5 @@
 #include "game/item/ItemStackGrid.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -168,25 +167,37 @@ void ItemStackGrid::OnItemReceivedStart(game::ItemObject& item) {
         ++data->ItemPieceCount;
         item.TargetPositionOffset = slot->Pos;
         slot->ItemObject = &item;
+        // A piece collectible in flight (a tip) may be caught before it lands: it leaves with
+        // its share like a lying one.
+        ListenForSend(*slot);
     } else {
-        // Full: the units stay, spread over the pieces already lying; the object goes home.
+        // Full: the units stay, spread over the pieces already lying; the object goes home,
+        // and no one may catch it on the way, since its units are the grid's already.
         item.AutoRemove = true;
+        item.SetIsCollectible(false);
     }
     OnItemReceivedEvent.Invoke(item);
 }
 
 void ItemStackGrid::OnItemReceivedEnd(game::ItemObject& item) {
-    if (GridSlot* slot = SlotOf(item))
-        HoldLyingPiece(*slot);
+    if (SlotOf(item))
+        item.SetIsCollectible(true);
 }
 
 void ItemStackGrid::HoldLyingPiece(GridSlot& slot) {
     slot.ItemObject->SetIsCollectible(true);
+    ListenForSend(slot);
+}
+
+void ItemStackGrid::ListenForSend(GridSlot& slot) {
     slot.sendListener =
         slot.ItemObject->OnSendEvent.Add([this](game::ItemObject& item) { OnSendItem(item); });
 }
 
 void ItemStackGrid::OnSendItem(game::ItemObject& item) {
+    // The send that starts a flight here ends with this call too.
+    if (item.Receiver() == static_cast<IItemReceiver*>(this))
+        return;
     item.Count = TakeShare();
     GridSlot* slot = SlotOf(item);
     if (!slot)

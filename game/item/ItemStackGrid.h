@@ -35,7 +35,8 @@ public:
         game::ItemObject* ItemObject = nullptr;
         // Slot centre in the grid node's local space.
         engine::Vec3 Pos{0.0f};
-        // The piece's send listener that works out its share; set while it lies here.
+        // The piece's send listener that works out its share; set from the start of its flight
+        // here (a tip may be caught on the way) until it leaves.
         engine::ListenerId sendListener;
     };
     using Registry = std::map<std::string, ItemStackGrid*, std::less<>>;
@@ -102,6 +103,8 @@ private:
     // A lying piece becomes collectible and works out its share when it is sent away.
     void HoldLyingPiece(GridSlot& slot);
     void OnSendItem(game::ItemObject& item);
+    // A piece in a slot (lying, or flying in) works out its share when it is sent away.
+    void ListenForSend(GridSlot& slot);
     // One piece's share of the units, taken off the record.
     std::int32_t TakeShare();
     GridSlot* SlotOf(const game::ItemObject& item);

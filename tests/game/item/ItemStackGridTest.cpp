@@ -170,5 +170,47 @@ TEST_F(ItemStackGridTest, AReloadedSceneRebuildsThePiecesFromTheSavedRecord) {
     EXPECT_EQ(ItemStackGrid::GetItemStackGrid("No Such Grid"), nullptr);
 }
 
+TEST_F(ItemStackGridTest, APieceCaughtInFlightLeavesWithItsShareAndFreesItsSlot) {
+    LoadNewGame(0, 0);
+    ItemStackGrid& grid = Grid();
+    RecordingReceiver& avatar = AddReceiver(Vec3(0.0f, 0.0f, 4.0f));
+    ItemObject* landing = Spawn(Money(), 3, Vec3(0.0f, 0.0f, -6.0f));
+    ItemObject* caught = Spawn(Money(), 8, Vec3(0.0f, 0.0f, -6.0f));
+    ASSERT_NE(landing, nullptr);
+    ASSERT_NE(caught, nullptr);
+    landing->Send(grid);
+    caught->Send(grid);
+    ASSERT_EQ(grid.Data().ItemCount, 11);
+    world.Step();
+    // A tip is collectible in flight: the avatar runs into it before it lands.
+    caught->Send(avatar);
+    EXPECT_EQ(caught->Count, 5) << "the caught piece leaves with its share, as a lying one would";
+    EXPECT_EQ(grid.Data().ItemCount, 6);
+    EXPECT_EQ(grid.Data().ItemPieceCount, 1);
+    EXPECT_EQ(grid.GetAvailableSlot(), &grid.Slots()[1]) << "its slot is free again";
+    world.Run(0.6);
+    EXPECT_EQ(LyingPieces(), 1);
+    // The last piece takes the rest: nothing is made or lost.
+    landing->Send(avatar);
+    EXPECT_EQ(landing->Count, 6);
+    EXPECT_EQ(grid.Data().ItemCount, 0);
+}
+
+TEST_F(ItemStackGridTest, APieceFlyingOntoAFullGridCannotBeCaught) {
+    LoadNewGame(0, 0);
+    ItemStackGrid& grid = Grid();
+    for (std::size_t i = 0; i < grid.Slots().size(); ++i) {
+        ItemObject* piece = Spawn(Money(), 1, Vec3(0.0f, 0.0f, -6.0f));
+        ASSERT_NE(piece, nullptr);
+        piece->Send(grid);
+    }
+    ItemObject* extra = Spawn(Money(), 5, Vec3(0.0f, 0.0f, -6.0f));
+    ASSERT_NE(extra, nullptr);
+    extra->SetIsCollectible(true);
+    extra->Send(grid);
+    EXPECT_FALSE(extra->IsCollectible()) << "its units are the grid's already";
+    EXPECT_EQ(grid.Data().ItemCount, 17);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,222 @@
+#include "autopilot/JobChooser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+namespace autopilot {
+
+namespace {
+
+using Index = std::optional<std::size_t>;
+
+float Distance(const Situation& situation, const Station& station) {
+    const engine::Vec3 gap = station.Position - situation.Avatar;
+    return glm::length(engine::Vec2(gap.x, gap.z));
+}
+
+// The station of `kind` that `fits` and scores best (highest score; ties: the nearer).
+template <typename Fits, typename Score>
+Index Best(const Situation& situation, StationKind kind, Fits fits, Score score) {
+    Index best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
+        const Station& station = situation.Stations[i];
+        if (station.Kind != kind || !fits(station))
+            continue;
+        const float value = score(station);
+        const float distance = Distance(situation, station);
+        if (!best || value > bestScore || (value == bestScore && distance < bestDistance)) {
+            best = i;
+            bestScore = value;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::int32_t CarriedOf(const Situation& situation, const game::ItemType* item) {
+    return static_cast<std::int32_t>(
+        std::count(situation.Carried.begin(), situation.Carried.end(), item));
+}
+
+// What every receiver of `item` still wants, together.
+std::int64_t Wanted(const Situation& situation, const game::ItemType* item) {
+    std::int64_t wanted = 0;
+    for (const Station& station : situation.Stations)
+        if (station.Kind == StationKind::Give && station.Item == item && station.Amount > 0)
+            wanted += station.Amount;
+    return wanted;
+}
+
+bool ColumnFull(const Situation& situation) {
+    return static_cast<std::int32_t>(situation.Carried.size()) >= situation.Capacity;
+}
+
+}  // namespace
+
+bool JobChooser::CanWork(const Situation& situation, const Station& station) {
+    switch (station.Kind) {
+        case StationKind::Pay:
+            return station.Open && station.Amount > 0 && situation.Money > 0;
+        case StationKind::Buy:
+            return station.Open && station.Amount <= situation.Money;
+        case StationKind::Take:
+            // Beyond what is wanted, goods would only go to the bin; the mission's own take
+            // (emptying a store) wants nobody.
+            return station.Amount > 0 && !ColumnFull(situation) &&
+                   (station.IsMission ||
+                    CarriedOf(situation, station.Item) < Wanted(situation, station.Item));
+        case StationKind::Give:
+            return station.Amount > 0 && situation.Carries(station.Item);
+        case StationKind::Fill:
+        case StationKind::Pile:
+            return station.Amount > 0;
+    }
+    return false;
+}
+
+Job JobChooser::Choose(const Situation& situation, const void* current) {
+    if (situation.LevelUpOpen)
+        return {Job::Action::CollectReward, 0};
+    for (auto rule : {Mission, HandOver, PricePile, EmptySupply, SavingsPile, NearestWork, Supply,
+                      FullestPile, CheapestPad, MissionPad}) {
+        // The station being worked goes on before any choice but the mission's.
+        if (rule == HandOver)
+            if (const Index held = Current(situation, current))
+                return {Job::Action::Work, *held};
+        if (const Index chosen = rule(situation))
+            return {Job::Action::Work, *chosen};
+    }
+    return {};
+}
+
+Index JobChooser::Mission(const Situation& situation) {
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
+        const Station& station = situation.Stations[i];
+        // A price is paid in one visit: coming back for every few coins wastes the walk.
+        const bool affordable =
+            station.Kind != StationKind::Pay || station.Amount <= situation.Money;
+        if (station.IsMission && affordable && CanWork(situation, station))
+            return i;
+    }
+    return {};
+}
+
+Index JobChooser::MissionPad(const Situation& situation) {
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i) {
+        const Station& station = situation.Stations[i];
+        if (station.IsMission && station.Kind == StationKind::Pay && CanWork(situation, station))
+            return i;
+    }
+    return {};
+}
+
+Index JobChooser::Current(const Situation& situation, const void* current) {
+    if (!current)
+        return {};
+    // An upgrade pad buys once per step onto it: standing on is no further work.
+    for (std::size_t i = 0; i < situation.Stations.size(); ++i)
+        if (situation.Stations[i].Identity == current &&
+            situation.Stations[i].Kind != StationKind::Buy &&
+            CanWork(situation, situation.Stations[i]))
+            return i;
+    return {};
+}
+
+Index JobChooser::HandOver(const Situation& situation) {
+    if (situation.Carried.empty())
+        return {};
+    const Index wanted = Best(
+        situation, StationKind::Give,
+        [&](const Station& s) { return s.Item && CanWork(situation, s); },
+        [](const Station& s) { return static_cast<float>(s.Amount); });
+    if (wanted)
+        return wanted;
+    return Best(
+        situation, StationKind::Give, [](const Station& s) { return !s.Item && s.Amount > 0; },
+        [](const Station&) { return 0.0f; });
+}
+
+Index JobChooser::SavingsPile(const Situation& situation) {
+    return MissionShortBy(situation) > 0 ? FullestPile(situation) : Index{};
+}
+
+Index JobChooser::PricePile(const Situation& situation) {
+    std::int64_t lying = 0;
+    for (const Station& station : situation.Stations)
+        if (station.Kind == StationKind::Pile)
+            lying += station.Amount;
+    const std::int64_t missing = MissionShortBy(situation);
+    return missing > 0 && lying >= missing ? FullestPile(situation) : Index{};
+}
+
+std::int64_t JobChooser::MissionShortBy(const Situation& situation) {
+    std::int64_t most = 0;
+    for (const Station& s : situation.Stations)
+        if (s.IsMission && s.Kind == StationKind::Pay && s.Open)
+            most = std::max<std::int64_t>(most, std::int64_t{s.Amount} - situation.Money);
+    return most;
+}
+
+Index JobChooser::NearestWork(const Situation& situation) {
+    return Best(
+        situation, StationKind::Fill, [](const Station& s) { return s.Amount > 0; },
+        [](const Station&) { return 0.0f; });
+}
+
+Index JobChooser::FullestPile(const Situation& situation) {
+    return Best(
+        situation, StationKind::Pile, [](const Station& s) { return s.Amount > 0; },
+        [](const Station& s) { return static_cast<float>(s.Amount); });
+}
+
+Index JobChooser::CheapestPad(const Situation& situation) {
+    // Savings for the mission's price are not spent elsewhere.
+    const bool missionPrice = std::any_of(
+        situation.Stations.begin(), situation.Stations.end(),
+        [](const Station& s) { return s.IsMission && s.Kind == StationKind::Pay && s.Open; });
+    if (missionPrice)
+        return {};
+    const auto affordable = [&](const Station& s) {
+        return s.Open && s.Amount > 0 && s.Amount <= situation.Money;
+    };
+    const auto cheapness = [](const Station& s) { return -static_cast<float>(s.Amount); };
+    const Index pad = Best(situation, StationKind::Pay, affordable, cheapness);
+    const Index upgrade = Best(situation, StationKind::Buy, affordable, cheapness);
+    if (!pad || !upgrade)
+        return pad ? pad : upgrade;
+    return situation.Stations[*pad].Amount <= situation.Stations[*upgrade].Amount ? pad : upgrade;
+}
+
+Index JobChooser::EmptySupply(const Situation& situation) {
+    return SupplyFor(situation, true);
+}
+
+Index JobChooser::Supply(const Situation& situation) {
+    return SupplyFor(situation, false);
+}
+
+Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
+    if (ColumnFull(situation))
+        return {};
+    // The receiver that wants most among those some source can serve.
+    const auto served = [&](const game::ItemType* item) {
+        return Best(
+            situation, StationKind::Take,
+            [item](const Station& s) { return s.Item == item && s.Amount > 0; },
+            [](const Station&) { return 0.0f; });
+    };
+    const Index neediest = Best(
+        situation, StationKind::Give,
+        [&](const Station& s) {
+            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) && served(s.Item);
+        },
+        [](const Station& s) { return static_cast<float>(s.Amount); });
+    return neediest ? served(situation.Stations[*neediest].Item) : Index{};
+}
+
+}  // namespace autopilot
