@@ -24,9 +24,11 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec4;
 
-// Sizes in reference units of the 1080 x 1920 portrait layout; the corner buttons line up with
-// the bag counters' row.
+// Sizes in reference units of the 1080 x 1920 portrait layout. The level bar and the bag
+// counters take the whole top strip (HudBuilder: 40 from the top, 110 high), so the corner
+// buttons start under it.
 constexpr float kMargin = 60.0f;
+constexpr float kFirstButtonTop = 180.0f;
 constexpr float kButtonSize = 130.0f;
 constexpr float kButtonSpacing = 30.0f;
 constexpr Vec2 kMenuBarSize{64.0f, 10.0f};
@@ -99,7 +101,7 @@ engine::Text& AddLabel(SceneObject& parent, std::string_view text, int fontSize,
 
 // A rounded button in the top-right corner, `row` buttons below the first.
 SceneObject& AddCornerButton(SceneObject& safeArea, std::string_view name, int row) {
-    const float top = -kMargin - static_cast<float>(row) * (kButtonSize + kButtonSpacing);
+    const float top = -kFirstButtonTop - static_cast<float>(row) * (kButtonSize + kButtonSpacing);
     SceneObject& button = HudKit::Round(AddImage(safeArea, name,
                                                  {.anchorMin = Vec2(1.0f),
                                                   .anchorMax = Vec2(1.0f),

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD's settings and speed controls: in the top-right corner of the safe area, clear of the
-// bag counters at the top centre and of the level bar at the top left, the settings button and
-// under it the game-speed button; and the settings window (music, sound, vibration, a close
+// The HUD's settings and speed controls: at the right edge of the safe area, under the top
+// strip of the level bar and the bag counters, the settings button and under it the game-speed
+// button; and the settings window (music, sound, vibration, a close
 // button), a panel on its own screen canvas above the HUD, so that while open it takes every
 // touch, the joystick's half of the screen too. The settings button opens the window; its close
 // button and the back key close it.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hud/SettingsBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
 #include "corelib/core/Extentions.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemType.h"
 #include "game/ui/AnimatedInfoText.h"
@@ -67,6 +69,35 @@ TEST_F(HudBuilderTest, GameShowsTheMoneyOnAScreenSpaceCanvasAndFollowsIt) {
     EXPECT_EQ(money->text->GetText(),
               corelib::Extentions::ShortFormat(Balance::Current().StartMoney + 1500, 2));
     EXPECT_TRUE(money->IsPopping());
+}
+
+// The corner buttons sit under the top strip, since the level bar and the bag counters take its
+// whole width: a large amount does not run under the settings button.
+TEST_F(HudBuilderTest, TheCornerButtonsLeaveTheMoneyCounterClear) {
+    game::GameController::Instance()->AddMoney(999999);
+    world.Step();
+    struct Box {
+        engine::Vec2 min, max;
+    };
+    auto boxOf = [](const engine::SceneObject& object) {
+        const auto corners = object.GetComponent<engine::RectNode>()->WorldCorners();
+        Box box{engine::Vec2(corners[0]), engine::Vec2(corners[0])};
+        for (const engine::Vec3& corner : corners) {
+            box.min = glm::min(box.min, engine::Vec2(corner));
+            box.max = glm::max(box.max, engine::Vec2(corner));
+        }
+        return box;
+    };
+    ASSERT_NE(MoneyCounter(), nullptr);
+    const Box money = boxOf(MoneyCounter()->Object());
+    for (std::string_view name : {SettingsBuilder::kSettingsButtonName, SettingsBuilder::kSpeedButtonName}) {
+        const engine::SceneObject* button = engine::SceneObject::Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Box box = boxOf(*button);
+        const bool apart = box.min.x >= money.max.x || box.max.x <= money.min.x ||
+                           box.min.y >= money.max.y || box.max.y <= money.min.y;
+        EXPECT_TRUE(apart) << name << " overlaps the money counter";
+    }
 }
 
 TEST_F(HudBuilderTest, TheGameControllerDrivesTheLevelBarTheWindowAndTheInfoLines) {
