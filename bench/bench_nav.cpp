@@ -1,6 +1,7 @@
 // Navigation query costs on a 200 x 200 cell grid (50 x 50 units at 0.25):
 // a path around walls of about 100 cells (the figure to keep under 250 us),
-// an open straight path, a search that must give up on an unreachable target,
+// an open straight path, a target walled off from the start (known unreachable
+// from the region labels, so only the partial path is searched; under 20 us),
 // nearest-point and constrained-move queries. Each reports heap allocations
 // per query, which must be 0.
 #include <benchmark/benchmark.h>
@@ -99,7 +100,7 @@ void BM_FindPathOpenField(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathOpenField)->Unit(benchmark::kMicrosecond);
 
-// Worst case: proving a target unreachable opens every reachable cell.
+// A target inside a closed pen: the path leads to the pen's nearest outer face.
 void BM_FindPathUnreachable(benchmark::State& state) {
     RunPathQuery(state, Vec3(-10.0f, 0.0f, 0.0f), Vec3(18.0f, 0.0f, 18.0f));
 }

@@ -80,13 +80,17 @@ void NavCells::Open(const NavFootprint& footprint) {
     ForEachCovered(footprint, 0.0f, [this](int index) { blockers_[index] = 0; });
 }
 
-void NavCells::Stamp(const NavFootprint& footprint, float margin, int delta) {
-    ForEachCovered(footprint, margin, [this, delta](int index) {
-        const int count = blockers_[index] + delta;
+bool NavCells::Stamp(const NavFootprint& footprint, float margin, int delta) {
+    bool turned = false;
+    ForEachCovered(footprint, margin, [this, delta, &turned](int index) {
+        const int before = blockers_[index];
+        const int count = before + delta;
         assert(count >= 0 && count <= std::numeric_limits<uint16_t>::max() &&
                "unbalanced navigation stamp: every -1 must undo an earlier +1 of the same shape");
         blockers_[index] = static_cast<uint16_t>(std::clamp(count, 0, 0xFFFF));
+        turned = turned || (before == 0) != (blockers_[index] == 0);
     });
+    return turned;
 }
 
 NavCells::TraceHit NavCells::Trace(Vec2 a, Vec2 b) const {

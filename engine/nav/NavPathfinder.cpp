@@ -47,30 +47,49 @@ void NavPathfinder::Resize(int cellCount, int maxNodes) {
     search_ = 0;
 }
 
-NavStatus NavPathfinder::FindPath(const NavCells& cells, Vec2 start, Vec2 end, float height,
-                                  Vec3* corners, int maxCorners, int& count) {
+NavStatus NavPathfinder::FindPath(const NavCells& cells, const NavRegions& regions, Vec2 start,
+                                  Vec2 end, float height, Vec3* corners, int maxCorners,
+                                  int& count) {
     count = 0;
     const NavCells::Coord startCell = cells.CellOf(start);
     if (!cells.Walkable(startCell) || nodes_.size() != static_cast<size_t>(cells.CellCount())) {
         return NavStatus::Failure(NavStatus::kInvalidParam);
     }
-    goal_ = cells.CellOf(end);
-    const SearchResult result = Search(cells, cells.Index(startCell.x, startCell.z), end);
+    const int startIndex = cells.Index(startCell.x, startCell.z);
+    Vec2 target = end;
+    const bool reachable = Reachable(cells, regions, startIndex, target);
+    goal_ = cells.CellOf(target);
+    const SearchResult result = Search(cells, startIndex, end);
 
     const int chainLength = CollectChain(result.last);
     const Vec2 finish =
-        result.reachedGoal ? end : cells.NearestPointInCell(cells.CoordOf(result.last), end);
+        result.reachedGoal ? target : cells.NearestPointInCell(cells.CoordOf(result.last), end);
     bool truncated = false;
     count = PullTaut(cells, start, finish, chainLength, height, corners, maxCorners, truncated);
 
     NavStatus status = NavStatus::Success();
-    if (!result.reachedGoal)
+    if (!reachable || !result.reachedGoal)
         status.Add(NavStatus::kPartial);
     if (result.outOfNodes)
         status.Add(NavStatus::kOutOfNodes);
     if (truncated)
         status.Add(NavStatus::kBufferTooSmall);
     return status;
+}
+
+bool NavPathfinder::Reachable(const NavCells& cells, const NavRegions& regions, int startIndex,
+                              Vec2& target) {
+    const int32_t region = regions.RegionOf(startIndex);
+    const NavCells::Coord goal = cells.CellOf(target);
+    if (cells.Walkable(goal) && regions.RegionOf(cells.Index(goal.x, goal.z)) == region)
+        return true;
+    // The start's own cell is in its region, so the ring search always ends.
+    const auto inRegion = [&](int x, int z) {
+        return regions.RegionOf(cells.Index(x, z)) == region;
+    };
+    const Vec2 end = target;
+    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, target);
+    return false;
 }
 
 void NavPathfinder::BeginSearch() {
