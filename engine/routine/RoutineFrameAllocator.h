@@ -14,7 +14,7 @@ public:
     // Makes sure `blocks` frames of every size class up to kReservedClassSize exist,
     // in use or free (allocates the ones missing). Larger frames are rare enough
     // to come from the heap at their first use.
-    static constexpr std::size_t kReservedClassSize = 1024;
+    static constexpr std::size_t kReservedClassSize = 512;
     static void Reserve(std::size_t blocks);
 };
 

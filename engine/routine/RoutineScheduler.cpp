@@ -109,7 +109,7 @@ void RoutineScheduler::Reserve(std::size_t count) {
     freeEntries_.reserve(count);
     pendingFree_.reserve(count);
     order_.reserve(count);
-    RoutineFrameAllocator::Reserve(count);
+    RoutineFrameAllocator::Reserve(kFramesPerRoutine * count);
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) {

@@ -40,11 +40,12 @@ public:
     static void SetCondition(uint32_t entry, bool (*test)(void*), void* context);
     static void SetCurrent(uint32_t entry, Routine::Handle current);
 
-    // Makes room for `count` routines alive at once, each with a frame of every
-    // size class up to RoutineFrameAllocator::kReservedClassSize (a routine and the
-    // child it awaits), so that play up to that peak allocates nothing. For a scene
-    // load, from what the scene can hold; allocates.
+    // Makes room for `count` routines alive at once, each a routine and the child
+    // it awaits with frames up to RoutineFrameAllocator::kReservedClassSize, so that
+    // play up to that peak allocates nothing. For a scene load, from what the scene
+    // can hold; allocates.
     static void Reserve(std::size_t count);
+    static constexpr std::size_t kFramesPerRoutine = 2;
 
 private:
     struct Entry {
