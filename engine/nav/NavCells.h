@@ -64,9 +64,11 @@ public:
 
     // The point nearest to `point` (on the ground) within `maxDistance` of a cell
     // that `accept(x, z)` takes, the cell being inside the layer: `point` itself
-    // when its own cell is taken. False when there is none.
-    template <typename Accept>
-    bool NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Vec2& result) const;
+    // when its own cell is taken. Of points equally near, the first found wins
+    // unless `prefer(candidate, best)` says otherwise. False when there is none.
+    template <typename Accept, typename Prefer>
+    bool NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Prefer&& prefer,
+                      Vec2& result) const;
 
     // Walks the cells the segment a-b passes, including both cells beside it
     // where it passes exactly through a cell corner, and reports the first
@@ -85,8 +87,9 @@ private:
     std::vector<uint16_t> blockers_;
 };
 
-template <typename Accept>
-bool NavCells::NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Vec2& result) const {
+template <typename Accept, typename Prefer>
+bool NavCells::NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Prefer&& prefer,
+                            Vec2& result) const {
     const Coord at = CellOf(point);
     if (Contains(at.x, at.z) && accept(at.x, at.z)) {
         result = point;
@@ -112,7 +115,8 @@ bool NavCells::NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Vec2
         const double dx = static_cast<double>(candidate.x) - static_cast<double>(point.x);
         const double dz = static_cast<double>(candidate.y) - static_cast<double>(point.y);
         const double distance = dx * dx + dz * dz;
-        if (distance < best || (!found && distance <= best)) {
+        if (distance < best || (!found && distance <= best) ||
+            (distance == best && prefer(candidate, result))) {
             best = distance;
             result = candidate;
             found = true;

@@ -181,8 +181,9 @@ NavStatus NavGrid::SamplePosition(const Vec3& point, float maxDistance, Vec3& re
 }
 
 bool NavGrid::FindNearest(Vec2 point, float maxDistance, Vec2& result) const {
-    return cells_.NearestPoint(
-        point, maxDistance, [this](int x, int z) { return cells_.Walkable(x, z); }, result);
+    const auto walkable = [this](int x, int z) { return cells_.Walkable(x, z); };
+    const auto firstFound = [](Vec2, Vec2) { return false; };
+    return cells_.NearestPoint(point, maxDistance, walkable, firstFound, result);
 }
 
 NavStatus NavGrid::FindPath(const Vec3& start, const Vec3& end, Vec3* corners, int maxCorners,

@@ -57,7 +57,7 @@ NavStatus NavPathfinder::FindPath(const NavCells& cells, const NavRegions& regio
     }
     const int startIndex = cells.Index(startCell.x, startCell.z);
     Vec2 target = end;
-    const bool reachable = Reachable(cells, regions, startIndex, target);
+    const bool reachable = Reachable(cells, regions, start, target);
     goal_ = cells.CellOf(target);
     const SearchResult result = Search(cells, startIndex, end);
 
@@ -77,18 +77,24 @@ NavStatus NavPathfinder::FindPath(const NavCells& cells, const NavRegions& regio
     return status;
 }
 
-bool NavPathfinder::Reachable(const NavCells& cells, const NavRegions& regions, int startIndex,
+bool NavPathfinder::Reachable(const NavCells& cells, const NavRegions& regions, Vec2 start,
                               Vec2& target) {
-    const int32_t region = regions.RegionOf(startIndex);
+    const NavCells::Coord from = cells.CellOf(start);
+    const int32_t region = regions.RegionOf(cells.Index(from.x, from.z));
     const NavCells::Coord goal = cells.CellOf(target);
     if (cells.Walkable(goal) && regions.RegionOf(cells.Index(goal.x, goal.z)) == region)
         return true;
-    // The start's own cell is in its region, so the ring search always ends.
+    // The start's own cell is in its region, so the ring search always ends. Of points
+    // equally near the target, the one nearest the start makes the shorter walk.
     const auto inRegion = [&](int x, int z) {
         return regions.RegionOf(cells.Index(x, z)) == region;
     };
+    const auto nearerStart = [start](Vec2 candidate, Vec2 best) {
+        return DistanceSquared(candidate, start) < DistanceSquared(best, start);
+    };
     const Vec2 end = target;
-    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, target);
+    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, nearerStart,
+                       target);
     return false;
 }
 

@@ -8,7 +8,8 @@
 // of clearing the pool, so a query allocates nothing. A target that is blocked
 // or lies in another region than the start is known unreachable before any
 // search: the path then leads to the nearest point of the start's region, found
-// by a ring search around the target, and the status says partial. A search
+// by a ring search around the target (of equally near points, the one nearest
+// the start), and the status says partial. A search
 // that runs out of its node cap also ends partial, at the opened cell nearest
 // to the target.
 #include <cstdint>
@@ -51,7 +52,7 @@ private:
 
     // True when `target` can be reached from the start; else moves `target` to
     // the point of the start's region nearest to it.
-    static bool Reachable(const NavCells& cells, const NavRegions& regions, int startIndex,
+    static bool Reachable(const NavCells& cells, const NavRegions& regions, Vec2 start,
                           Vec2& target);
     SearchResult Search(const NavCells& cells, int startIndex, Vec2 end);
     void BeginSearch();
