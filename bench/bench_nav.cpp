@@ -114,16 +114,15 @@ void BM_FindPathAfterCarvingChanged(benchmark::State& state) {
     NavGrid& grid = BuildSite();
     SceneObject& car = SceneObject::Create("Leaving Car");
     car.GetNode().SetPosition(Vec3(-15.0f, 0.0f, 20.0f));
-    auto& carver = car.AddComponent<NavObstacle>(
-        NavShape::Box(Vec3(0.0f), Vec3(1.2f, 1.0f, 2.5f)), NavObstacle::kCarving);
+    auto& carver = car.AddComponent<NavObstacle>(NavShape::Box(Vec3(0.0f), Vec3(1.2f, 1.0f, 2.5f)),
+                                                 NavObstacle::kCarving);
     std::array<Vec3, 64> corners{};
     int count = 0;
     bool carving = true;
     const auto query = [&] {
         carving = !carving;
         carver.SetCarving(carving);
-        grid.FindPath(Vec3(-12.0f, 0.0f, 9.0f), Vec3(12.0f, 0.0f, 9.0f), corners.data(), 64,
-                      count);
+        grid.FindPath(Vec3(-12.0f, 0.0f, 9.0f), Vec3(12.0f, 0.0f, 9.0f), corners.data(), 64, count);
     };
     for (auto _ : state) {
         query();

@@ -11,7 +11,9 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr int kRate = AudioClip::kSampleRate;
 
-constexpr int Samples(float seconds) { return static_cast<int>(seconds * static_cast<float>(kRate)); }
+constexpr int Samples(float seconds) {
+    return static_cast<int>(seconds * static_cast<float>(kRate));
+}
 
 // A fixed linear congruential noise source: sounds must not draw from the
 // game's seeded generator, or playing a sound would change the game.
@@ -134,11 +136,23 @@ std::vector<int16_t> MusicLoopPcm() {
 
 }  // namespace
 
-AudioClip ClipSynth::Coin() { return AudioClip("coin", kCoinSamples, &CoinPcm); }
-AudioClip ClipSynth::Pop() { return AudioClip("pop", kPopSamples, &PopPcm); }
-AudioClip ClipSynth::Whoosh() { return AudioClip("whoosh", kWhooshSamples, &WhooshPcm); }
-AudioClip ClipSynth::Footstep() { return AudioClip("footstep", kFootstepSamples, &FootstepPcm); }
-AudioClip ClipSynth::Success() { return AudioClip("success", kSuccessSamples, &SuccessPcm); }
-AudioClip ClipSynth::MusicLoop() { return AudioClip("music", kMusicSamples, &MusicLoopPcm); }
+AudioClip ClipSynth::Coin() {
+    return AudioClip("coin", kCoinSamples, &CoinPcm);
+}
+AudioClip ClipSynth::Pop() {
+    return AudioClip("pop", kPopSamples, &PopPcm);
+}
+AudioClip ClipSynth::Whoosh() {
+    return AudioClip("whoosh", kWhooshSamples, &WhooshPcm);
+}
+AudioClip ClipSynth::Footstep() {
+    return AudioClip("footstep", kFootstepSamples, &FootstepPcm);
+}
+AudioClip ClipSynth::Success() {
+    return AudioClip("success", kSuccessSamples, &SuccessPcm);
+}
+AudioClip ClipSynth::MusicLoop() {
+    return AudioClip("music", kMusicSamples, &MusicLoopPcm);
+}
 
 }  // namespace engine

@@ -93,8 +93,7 @@ bool NavPathfinder::Reachable(const NavCells& cells, const NavRegions& regions, 
         return DistanceSquared(candidate, start) < DistanceSquared(best, start);
     };
     const Vec2 end = target;
-    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, nearerStart,
-                       target);
+    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, nearerStart, target);
     return false;
 }
 
