@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/nav/NavFootprint.h"
 
 namespace engine {
-
-class NavFootprint;
 
 class NavCells {
 public:
@@ -75,10 +74,11 @@ public:
     // blocked one. A start outside the walkable cells is a hit at fraction 0.
     TraceHit Trace(Vec2 a, Vec2 b) const;
 
-private:
+    // Calls `visit(index)` for every cell of the layer that `footprint` grown by `margin` covers.
     template <typename Visit>
-    void ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit);
+    void ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit) const;
 
+private:
     Vec2 min_{0.0f};
     float cellSize_ = 1.0f;
     float inverseCellSize_ = 1.0f;
@@ -140,6 +140,26 @@ bool NavCells::NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Pref
         }
     }
     return found;
+}
+
+template <typename Visit>
+void NavCells::ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit) const {
+    Vec2 low;
+    Vec2 high;
+    footprint.Bounds(margin, low, high);
+    // Cells whose centres can fall inside the bounds.
+    const Coord first = CellOf(low - Vec2(0.5f * cellSize_));
+    const Coord last = CellOf(high + Vec2(0.5f * cellSize_));
+    const int x0 = std::max(first.x, 0);
+    const int z0 = std::max(first.z, 0);
+    const int x1 = std::min(last.x, width_ - 1);
+    const int z1 = std::min(last.z, depth_ - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            if (footprint.Contains(CellCenter({x, z}), margin))
+                visit(Index(x, z));
+        }
+    }
 }
 
 }  // namespace engine

@@ -150,15 +150,18 @@ void NavGrid::LayStamp(Carver& carver) {
     carver.placement = obstacle.GetNode().LocalToWorld();
     carver.shapeVersion = obstacle.ShapeVersion();
     if (cells_.Stamp(carver.footprint, builtSettings_.agentRadius, +1))
-        regionsStale_ = true;
+        regions_.NoteBlocked();
     carver.stamped = true;
 }
 
 void NavGrid::LiftStamp(Carver& carver) {
     if (!carver.stamped)
         return;
-    if (cells_.Stamp(carver.footprint, builtSettings_.agentRadius, -1))
+    const float margin = builtSettings_.agentRadius;
+    if (cells_.Stamp(carver.footprint, margin, -1) && !regionsStale_ &&
+        !regions_.Join(cells_, carver.footprint, margin)) {
         regionsStale_ = true;
+    }
     carver.stamped = false;
 }
 

@@ -19,9 +19,9 @@
 //   give kInvalidParam, a grid never built gives kNotBuilt (logged once).
 //
 // Algorithm: cells and their stamps and traces are NavCells; which cells can
-// reach each other is NavRegions, labelled again before a search whenever a
-// stamp turned cells; A* and pulling the cell chain taut into corners are
-// NavPathfinder.
+// reach each other is NavRegions, labelled at the first search after a rebuild
+// and then joined where a lifted stamp frees cells; A* and pulling the cell
+// chain taut into corners are NavPathfinder.
 #include <cstdint>
 #include <vector>
 
@@ -128,7 +128,7 @@ private:
     std::vector<NavObstacle*> obstacles_;
     std::vector<NavWalkableArea*> areas_;
     std::vector<Carver> carvers_;
-    bool regionsStale_ = true;  // a stamp turned cells since the regions were labelled
+    bool regionsStale_ = true;  // to be labelled again before the next search
     bool built_ = false;
     bool warnedNotBuilt_ = false;
 };

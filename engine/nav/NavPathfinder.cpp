@@ -47,9 +47,8 @@ void NavPathfinder::Resize(int cellCount, int maxNodes) {
     search_ = 0;
 }
 
-NavStatus NavPathfinder::FindPath(const NavCells& cells, const NavRegions& regions, Vec2 start,
-                                  Vec2 end, float height, Vec3* corners, int maxCorners,
-                                  int& count) {
+NavStatus NavPathfinder::FindPath(const NavCells& cells, NavRegions& regions, Vec2 start, Vec2 end,
+                                  float height, Vec3* corners, int maxCorners, int& count) {
     count = 0;
     const NavCells::Coord startCell = cells.CellOf(start);
     if (!cells.Walkable(startCell) || nodes_.size() != static_cast<size_t>(cells.CellCount())) {
@@ -57,9 +56,18 @@ NavStatus NavPathfinder::FindPath(const NavCells& cells, const NavRegions& regio
     }
     const int startIndex = cells.Index(startCell.x, startCell.z);
     Vec2 target = end;
-    const bool reachable = Reachable(cells, regions, start, target);
+    bool reachable = Reachable(cells, regions, start, target);
     goal_ = cells.CellOf(target);
-    const SearchResult result = Search(cells, startIndex, end);
+    SearchResult result = Search(cells, startIndex, end);
+    if (!result.reachedGoal && regions.MaySplit()) {
+        // The regions may still join what a block has cut apart since: label them as they
+        // are and lead the path to the nearest point of the start's own region.
+        regions.Label(cells);
+        target = end;
+        reachable = Reachable(cells, regions, start, target);
+        goal_ = cells.CellOf(target);
+        result = Search(cells, startIndex, end);
+    }
 
     const int chainLength = CollectChain(result.last);
     const Vec2 finish =

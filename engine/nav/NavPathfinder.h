@@ -9,7 +9,9 @@
 // or lies in another region than the start is known unreachable before any
 // search: the path then leads to the nearest point of the start's region, found
 // by a ring search around the target (of equally near points, the one nearest
-// the start), and the status says partial. A search
+// the start), and the status says partial. A search that does not arrive while
+// the regions may still join what a block has cut apart since has them
+// labelled again, and the path is then made as above. A search
 // that runs out of its node cap also ends partial, at the opened cell nearest
 // to the target.
 #include <cstdint>
@@ -33,8 +35,9 @@ public:
     // Writes the corners from `start` to `end` (or to the nearest reachable
     // point) into `corners`, at height `height`; `count` is how many were
     // written. The first corner is `start`. `start` must be on a walkable cell.
-    // `regions` must be labelled from `cells` as they are now.
-    NavStatus FindPath(const NavCells& cells, const NavRegions& regions, Vec2 start, Vec2 end,
+    // `regions` must be labelled from `cells` or kept up to date with them since; a search
+    // that does not arrive while they may be split labels them again.
+    NavStatus FindPath(const NavCells& cells, NavRegions& regions, Vec2 start, Vec2 end,
                        float height, Vec3* corners, int maxCorners, int& count);
 
 private:
