@@ -1,6 +1,8 @@
 // Navigation query costs on a 200 x 200 cell grid (50 x 50 units at 0.25):
 // a path around walls of about 100 cells (the figure to keep under 250 us),
-// an open straight path, a search that must give up on an unreachable target,
+// an open straight path, a target walled off from the start (known unreachable
+// from the region labels, so only the partial path is searched; under 20 us),
+// the same open path right after a carver changed (the labels are made again),
 // nearest-point and constrained-move queries. Each reports heap allocations
 // per query, which must be 0.
 #include <benchmark/benchmark.h>
@@ -99,11 +101,36 @@ void BM_FindPathOpenField(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathOpenField)->Unit(benchmark::kMicrosecond);
 
-// Worst case: proving a target unreachable opens every reachable cell.
+// A target inside a closed pen: the path leads to the pen's nearest outer face.
 void BM_FindPathUnreachable(benchmark::State& state) {
     RunPathQuery(state, Vec3(-10.0f, 0.0f, 0.0f), Vec3(18.0f, 0.0f, 18.0f));
 }
 BENCHMARK(BM_FindPathUnreachable)->Unit(benchmark::kMicrosecond);
+
+// A parked car leaving and coming back before each query: the stamps turn cells, so the
+// query first labels the regions of the whole grid again.
+void BM_FindPathAfterCarvingChanged(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    NavGrid& grid = BuildSite();
+    SceneObject& car = SceneObject::Create("Leaving Car");
+    car.GetNode().SetPosition(Vec3(-15.0f, 0.0f, 20.0f));
+    auto& carver = car.AddComponent<NavObstacle>(NavShape::Box(Vec3(0.0f), Vec3(1.2f, 1.0f, 2.5f)),
+                                                 NavObstacle::kCarving);
+    std::array<Vec3, 64> corners{};
+    int count = 0;
+    bool carving = true;
+    const auto query = [&] {
+        carving = !carving;
+        carver.SetCarving(carving);
+        grid.FindPath(Vec3(-12.0f, 0.0f, 9.0f), Vec3(12.0f, 0.0f, 9.0f), corners.data(), 64, count);
+    };
+    for (auto _ : state) {
+        query();
+        benchmark::DoNotOptimize(corners.data());
+    }
+    state.counters["allocs_per_query"] = AllocationsPerCall(query);
+}
+BENCHMARK(BM_FindPathAfterCarvingChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_SamplePosition(benchmark::State& state) {
     engine::testing::TestWorld world;

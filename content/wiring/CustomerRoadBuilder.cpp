@@ -27,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -224,6 +225,13 @@ RoadCapacity CapacityOf(const game::CinemaArea* area,
 // back when it is next taken), so each figure pool covers every copy of every look.
 void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
     const std::int32_t cars = capacity.carPlaces + tables.road.SpareCars;
+    // Routines too: the ones that grow with a busy day are the cars' payments and tips, a
+    // series of pieces each, all at once at the most; the rest of the site (windows, camera,
+    // spawners, unlock shows, the avatar's takings) stays within kRoutinesBesideCars.
+    constexpr std::int32_t kRoutinesPerCar = 2;
+    constexpr std::int32_t kRoutinesBesideCars = 64;
+    engine::RoutineScheduler::Reserve(
+        static_cast<std::size_t>(kRoutinesBesideCars + kRoutinesPerCar * cars));
     std::int32_t carCopies = 0;
     auto& carPool = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
                         .AddComponent<corelib::SceneObjectPool>();

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, synthesized once on first use and kept for the run, and
-// the music that loops softly under the game.
+// The game's sounds, made on first use and kept for the run, and the music
+// that loops softly under the game. Their samples are synthesized only when a
+// sound device first plays them.
 namespace engine {
 class AudioClip;
 class AudioSource;

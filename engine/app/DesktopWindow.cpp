@@ -75,6 +75,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options) {
     }
     std::unique_ptr<DesktopWindow> result(new DesktopWindow(window));
     glfwSetWindowUserPointer(window, result.get());
+    result->ReadSizes();
     result->InstallCallbacks();
     X11Watch::Watch(window);
     result->MakeCurrent();
@@ -116,13 +117,21 @@ void DesktopWindow::SwapBuffers() {
 }
 
 PixelSize DesktopWindow::FramebufferSize() const {
-    if (LostBy() != Loss::None)
-        return size_;
-    PixelSize size;
-    glfwGetFramebufferSize(window_, &size.width, &size.height);
-    if (LostBy() == Loss::None)
-        size_ = size;
-    return size_;
+    return framebuffer_;
+}
+
+// Asking the display is a round trip to the X server each time: the sizes and the cursor are
+// read once here and then kept up to date by the window's events.
+void DesktopWindow::ReadSizes() {
+    glfwGetFramebufferSize(window_, &framebuffer_.width, &framebuffer_.height);
+    int width = 0;
+    int height = 0;
+    glfwGetWindowSize(window_, &width, &height);
+    windowSize_ = Vec2(width, height);
+    double x = 0.0;
+    double y = 0.0;
+    glfwGetCursorPos(window_, &x, &y);
+    cursor_ = Vec2(x, y);
 }
 
 void DesktopWindow::PollEvents() {
@@ -193,13 +202,7 @@ Vec2 DesktopWindow::ToPointerPosition(Vec2 cursor, Vec2 windowSize, PixelSize fr
 }
 
 Vec2 DesktopWindow::PointerPosition() const {
-    double x = 0.0;
-    double y = 0.0;
-    int width = 0;
-    int height = 0;
-    glfwGetCursorPos(window_, &x, &y);
-    glfwGetWindowSize(window_, &width, &height);
-    return ToPointerPosition(Vec2(x, y), Vec2(width, height), FramebufferSize());
+    return ToPointerPosition(cursor_, windowSize_, framebuffer_);
 }
 
 void DesktopWindow::ReleaseAllInput(Vec2 pointer) {
@@ -230,8 +233,16 @@ void DesktopWindow::InstallCallbacks() {
             Input::SetMouseButtonState(2, down);
         }
     });
-    glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double, double) {
-        Input::SetPointerPosition(Owner(window)->PointerPosition());
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double x, double y) {
+        DesktopWindow& owner = *Owner(window);
+        owner.cursor_ = Vec2(x, y);
+        Input::SetPointerPosition(owner.PointerPosition());
+    });
+    glfwSetWindowSizeCallback(window_, [](GLFWwindow* window, int width, int height) {
+        Owner(window)->windowSize_ = Vec2(width, height);
+    });
+    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* window, int width, int height) {
+        Owner(window)->framebuffer_ = PixelSize{width, height};
     });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* window, int focused) {
         if (!focused)

@@ -64,6 +64,7 @@ public:
 
 private:
     explicit DesktopWindow(GLFWwindow* window) : window_(window) {}
+    void ReadSizes();
     void InstallCallbacks();
     Vec2 PointerPosition() const;
     static void ReleaseAllInput(Vec2 pointer);
@@ -73,8 +74,11 @@ private:
     GLFWwindow* window_;
     // A loss only EGL reports: the context, or the surface when the X handlers missed it.
     Loss eglLoss_ = Loss::None;
-    // The last size read while the window was there; a lost window's size reads as garbage.
-    mutable PixelSize size_;
+    // As the window's events last said; a lost window sends none, so they keep the last
+    // sizes it had (read from a lost window, they would be garbage).
+    PixelSize framebuffer_;
+    Vec2 windowSize_{0.0f};  // in window units
+    Vec2 cursor_{0.0f};      // in window units, origin top left
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr int kRate = AudioClip::kSampleRate;
 
-int Samples(float seconds) { return static_cast<int>(seconds * static_cast<float>(kRate)); }
+constexpr int Samples(float seconds) {
+    return static_cast<int>(seconds * static_cast<float>(kRate));
+}
 
 // A fixed linear congruential noise source: sounds must not draw from the
 // game's seeded generator, or playing a sound would change the game.
@@ -46,17 +48,24 @@ void AddNote(std::vector<float>& wave, float start, float length, float frequenc
     }
 }
 
-}  // namespace
+// Lengths in samples, known before any sample is made.
+constexpr int kCoinSamples = Samples(0.28f);
+constexpr int kPopSamples = Samples(0.09f);
+constexpr int kWhooshSamples = Samples(0.35f);
+constexpr int kFootstepSamples = Samples(0.08f);
+constexpr int kSuccessSamples = Samples(0.7f);
+constexpr int kMusicChordSamples = Samples(2.0f);  // four chords
+constexpr int kMusicSamples = 4 * kMusicChordSamples;
 
-AudioClip ClipSynth::Coin() {
-    std::vector<float> wave(static_cast<size_t>(Samples(0.28f)));
+std::vector<int16_t> CoinPcm() {
+    std::vector<float> wave(static_cast<size_t>(kCoinSamples));
     AddNote(wave, 0.0f, 0.07f, 987.8f, 18.0f);
     AddNote(wave, 0.06f, 0.22f, 1318.5f, 12.0f);
-    return AudioClip("coin", ToPcm(wave, 0.5f));
+    return ToPcm(wave, 0.5f);
 }
 
-AudioClip ClipSynth::Pop() {
-    const int count = Samples(0.09f);
+std::vector<int16_t> PopPcm() {
+    const int count = kPopSamples;
     std::vector<float> wave(static_cast<size_t>(count));
     float phase = 0.0f;
     for (int i = 0; i < count; ++i) {
@@ -64,11 +73,11 @@ AudioClip ClipSynth::Pop() {
         phase += kTwoPi * (700.0f - 500.0f * t) / static_cast<float>(kRate);
         wave[static_cast<size_t>(i)] = std::sin(phase) * (1.0f - t) * std::min(1.0f, t * 40.0f);
     }
-    return AudioClip("pop", ToPcm(wave, 0.6f));
+    return ToPcm(wave, 0.6f);
 }
 
-AudioClip ClipSynth::Whoosh() {
-    const int count = Samples(0.35f);
+std::vector<int16_t> WhooshPcm() {
+    const int count = kWhooshSamples;
     std::vector<float> wave(static_cast<size_t>(count));
     Noise noise;
     float low = 0.0f;
@@ -78,11 +87,11 @@ AudioClip ClipSynth::Whoosh() {
         low += cutoff * (noise.Next() - low);
         wave[static_cast<size_t>(i)] = low * std::sin(t * 3.14159f);
     }
-    return AudioClip("whoosh", ToPcm(wave, 1.6f));
+    return ToPcm(wave, 1.6f);
 }
 
-AudioClip ClipSynth::Footstep() {
-    const int count = Samples(0.08f);
+std::vector<int16_t> FootstepPcm() {
+    const int count = kFootstepSamples;
     std::vector<float> wave(static_cast<size_t>(count));
     Noise noise;
     float low = 0.0f;
@@ -91,25 +100,25 @@ AudioClip ClipSynth::Footstep() {
         low += 0.08f * (noise.Next() - low);
         wave[static_cast<size_t>(i)] = (low * 3.0f + 0.5f * std::sin(kTwoPi * 90.0f * t)) * std::exp(-45.0f * t);
     }
-    return AudioClip("footstep", ToPcm(wave, 0.7f));
+    return ToPcm(wave, 0.7f);
 }
 
-AudioClip ClipSynth::Success() {
-    std::vector<float> wave(static_cast<size_t>(Samples(0.7f)));
+std::vector<int16_t> SuccessPcm() {
+    std::vector<float> wave(static_cast<size_t>(kSuccessSamples));
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int i = 0; i < 4; ++i) AddNote(wave, 0.09f * static_cast<float>(i), 0.4f, notes[i], 7.0f);
-    return AudioClip("success", ToPcm(wave, 0.3f));
+    return ToPcm(wave, 0.3f);
 }
 
-AudioClip ClipSynth::MusicLoop() {
+std::vector<int16_t> MusicLoopPcm() {
     // C, A minor, F, G: two seconds each; every chord's envelope starts and
     // ends at silence, so the loop point is seamless.
     const float chords[4][3] = {{261.63f, 329.63f, 392.00f},
                                 {220.00f, 261.63f, 329.63f},
                                 {174.61f, 220.00f, 261.63f},
                                 {196.00f, 246.94f, 293.66f}};
-    const int perChord = Samples(2.0f);
-    std::vector<float> wave(static_cast<size_t>(perChord * 4));
+    const int perChord = kMusicChordSamples;
+    std::vector<float> wave(static_cast<size_t>(kMusicSamples));
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i < perChord; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(kRate);
@@ -122,7 +131,28 @@ AudioClip ClipSynth::MusicLoop() {
             wave[static_cast<size_t>(c * perChord + i)] = sum * envelope;
         }
     }
-    return AudioClip("music", ToPcm(wave, 0.12f));
+    return ToPcm(wave, 0.12f);
+}
+
+}  // namespace
+
+AudioClip ClipSynth::Coin() {
+    return AudioClip("coin", kCoinSamples, &CoinPcm);
+}
+AudioClip ClipSynth::Pop() {
+    return AudioClip("pop", kPopSamples, &PopPcm);
+}
+AudioClip ClipSynth::Whoosh() {
+    return AudioClip("whoosh", kWhooshSamples, &WhooshPcm);
+}
+AudioClip ClipSynth::Footstep() {
+    return AudioClip("footstep", kFootstepSamples, &FootstepPcm);
+}
+AudioClip ClipSynth::Success() {
+    return AudioClip("success", kSuccessSamples, &SuccessPcm);
+}
+AudioClip ClipSynth::MusicLoop() {
+    return AudioClip("music", kMusicSamples, &MusicLoopPcm);
 }
 
 }  // namespace engine

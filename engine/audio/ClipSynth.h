@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesized at start so no sound files ship. Each clip
+// The game's sounds, synthesized so no sound files ship: each clip knows its
+// length at once and makes its samples when a device first plays it. Each clip
 // is deterministic: the same samples on every run and platform.
 #include "engine/audio/AudioClip.h"
 

@@ -56,37 +56,21 @@ void NavCells::Fill(bool blocked) {
     std::fill(blockers_.begin(), blockers_.end(), static_cast<uint16_t>(blocked ? 1 : 0));
 }
 
-template <typename Visit>
-void NavCells::ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit) {
-    Vec2 low;
-    Vec2 high;
-    footprint.Bounds(margin, low, high);
-    // Cells whose centres can fall inside the bounds.
-    const Coord first = CellOf(low - Vec2(0.5f * cellSize_));
-    const Coord last = CellOf(high + Vec2(0.5f * cellSize_));
-    const int x0 = std::max(first.x, 0);
-    const int z0 = std::max(first.z, 0);
-    const int x1 = std::min(last.x, width_ - 1);
-    const int z1 = std::min(last.z, depth_ - 1);
-    for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) {
-            if (footprint.Contains(CellCenter({x, z}), margin))
-                visit(Index(x, z));
-        }
-    }
-}
-
 void NavCells::Open(const NavFootprint& footprint) {
     ForEachCovered(footprint, 0.0f, [this](int index) { blockers_[index] = 0; });
 }
 
-void NavCells::Stamp(const NavFootprint& footprint, float margin, int delta) {
-    ForEachCovered(footprint, margin, [this, delta](int index) {
-        const int count = blockers_[index] + delta;
+bool NavCells::Stamp(const NavFootprint& footprint, float margin, int delta) {
+    bool turned = false;
+    ForEachCovered(footprint, margin, [this, delta, &turned](int index) {
+        const int before = blockers_[index];
+        const int count = before + delta;
         assert(count >= 0 && count <= std::numeric_limits<uint16_t>::max() &&
                "unbalanced navigation stamp: every -1 must undo an earlier +1 of the same shape");
         blockers_[index] = static_cast<uint16_t>(std::clamp(count, 0, 0xFFFF));
+        turned = turned || (before == 0) != (blockers_[index] == 0);
     });
+    return turned;
 }
 
 NavCells::TraceHit NavCells::Trace(Vec2 a, Vec2 b) const {

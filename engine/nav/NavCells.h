@@ -6,14 +6,15 @@
 //
 // A shape covers a cell when the cell's centre lies inside the shape grown by
 // the margin. Cell (x, z) spans [min + (x, z) * cellSize, min + (x + 1, z + 1) * cellSize).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "engine/nav/NavFootprint.h"
 
 namespace engine {
-
-class NavFootprint;
 
 class NavCells {
 public:
@@ -57,17 +58,27 @@ public:
     // Frees the cells of `footprint` entirely (a walkable area).
     void Open(const NavFootprint& footprint);
     // Adds `delta` (+1 or -1) to the blocker count of the cells of `footprint` grown by `margin`.
-    void Stamp(const NavFootprint& footprint, float margin, int delta);
+    // True when some cell turned blocked or free by it.
+    bool Stamp(const NavFootprint& footprint, float margin, int delta);
+
+    // The point nearest to `point` (on the ground) within `maxDistance` of a cell
+    // that `accept(x, z)` takes, the cell being inside the layer: `point` itself
+    // when its own cell is taken. Of points equally near, the first found wins
+    // unless `prefer(candidate, best)` says otherwise. False when there is none.
+    template <typename Accept, typename Prefer>
+    bool NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Prefer&& prefer,
+                      Vec2& result) const;
 
     // Walks the cells the segment a-b passes, including both cells beside it
     // where it passes exactly through a cell corner, and reports the first
     // blocked one. A start outside the walkable cells is a hit at fraction 0.
     TraceHit Trace(Vec2 a, Vec2 b) const;
 
-private:
+    // Calls `visit(index)` for every cell of the layer that `footprint` grown by `margin` covers.
     template <typename Visit>
-    void ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit);
+    void ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit) const;
 
+private:
     Vec2 min_{0.0f};
     float cellSize_ = 1.0f;
     float inverseCellSize_ = 1.0f;
@@ -75,5 +86,80 @@ private:
     int depth_ = 0;
     std::vector<uint16_t> blockers_;
 };
+
+template <typename Accept, typename Prefer>
+bool NavCells::NearestPoint(Vec2 point, float maxDistance, Accept&& accept, Prefer&& prefer,
+                            Vec2& result) const {
+    const Coord at = CellOf(point);
+    if (Contains(at.x, at.z) && accept(at.x, at.z)) {
+        result = point;
+        return true;
+    }
+    // Rings of cells around the point's cell, nearest first, from the first
+    // ring that reaches the layer. Every cell of ring r is at least (r - 1)
+    // cells away, which ends the search early.
+    const int lastX = width_ - 1;
+    const int lastZ = depth_ - 1;
+    const int firstRing = std::max({1, -at.x, at.x - lastX, -at.z, at.z - lastZ});
+    const int lastRing = std::max({at.x, lastX - at.x, at.z, lastZ - at.z});
+    const int reachRing = static_cast<int>(std::ceil(std::min(maxDistance / cellSize_, 1e8f))) + 1;
+    const int rings = std::min(reachRing, lastRing);
+    // Squared distances in double: a far point and a huge radius must not overflow.
+    const double reach = static_cast<double>(maxDistance);
+    double best = reach * reach;
+    bool found = false;
+    const auto consider = [&](int x, int z) {
+        if (!Contains(x, z) || !accept(x, z))
+            return;
+        const Vec2 candidate = NearestPointInCell({x, z}, point);
+        const double dx = static_cast<double>(candidate.x) - static_cast<double>(point.x);
+        const double dz = static_cast<double>(candidate.y) - static_cast<double>(point.y);
+        const double distance = dx * dx + dz * dz;
+        if (distance < best || (!found && distance <= best) ||
+            (distance == best && prefer(candidate, result))) {
+            best = distance;
+            result = candidate;
+            found = true;
+        }
+    };
+    for (int r = firstRing; r <= rings; ++r) {
+        const double bound = static_cast<double>(r - 1) * static_cast<double>(cellSize_);
+        if (found && best < bound * bound)
+            break;
+        const int x0 = std::max(at.x - r, 0);
+        const int x1 = std::min(at.x + r, lastX);
+        const int z0 = std::max(at.z - r + 1, 0);
+        const int z1 = std::min(at.z + r - 1, lastZ);
+        for (int x = x0; x <= x1; ++x) {
+            consider(x, at.z - r);
+            consider(x, at.z + r);
+        }
+        for (int z = z0; z <= z1; ++z) {
+            consider(at.x - r, z);
+            consider(at.x + r, z);
+        }
+    }
+    return found;
+}
+
+template <typename Visit>
+void NavCells::ForEachCovered(const NavFootprint& footprint, float margin, Visit&& visit) const {
+    Vec2 low;
+    Vec2 high;
+    footprint.Bounds(margin, low, high);
+    // Cells whose centres can fall inside the bounds.
+    const Coord first = CellOf(low - Vec2(0.5f * cellSize_));
+    const Coord last = CellOf(high + Vec2(0.5f * cellSize_));
+    const int x0 = std::max(first.x, 0);
+    const int z0 = std::max(first.z, 0);
+    const int x1 = std::min(last.x, width_ - 1);
+    const int z1 = std::min(last.z, depth_ - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            if (footprint.Contains(CellCenter({x, z}), margin))
+                visit(Index(x, z));
+        }
+    }
+}
 
 }  // namespace engine

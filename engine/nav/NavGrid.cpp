@@ -111,6 +111,8 @@ void NavGrid::Rebuild() {
         LayStamp(carver);
     }
     pathfinder_.Resize(cells_.CellCount(), s.maxSearchNodes);
+    regions_.Resize(cells_.CellCount());
+    regionsStale_ = true;
 }
 
 bool NavGrid::Ready(NavStatus& failure) {
@@ -147,14 +149,19 @@ void NavGrid::LayStamp(Carver& carver) {
     carver.footprint = NavFootprint::Of(obstacle.Shape(), obstacle.GetNode());
     carver.placement = obstacle.GetNode().LocalToWorld();
     carver.shapeVersion = obstacle.ShapeVersion();
-    cells_.Stamp(carver.footprint, builtSettings_.agentRadius, +1);
+    if (cells_.Stamp(carver.footprint, builtSettings_.agentRadius, +1))
+        regions_.NoteBlocked();
     carver.stamped = true;
 }
 
 void NavGrid::LiftStamp(Carver& carver) {
     if (!carver.stamped)
         return;
-    cells_.Stamp(carver.footprint, builtSettings_.agentRadius, -1);
+    const float margin = builtSettings_.agentRadius;
+    if (cells_.Stamp(carver.footprint, margin, -1) && !regionsStale_ &&
+        !regions_.Join(cells_, carver.footprint, margin)) {
+        regionsStale_ = true;
+    }
     carver.stamped = false;
 }
 
@@ -177,56 +184,9 @@ NavStatus NavGrid::SamplePosition(const Vec3& point, float maxDistance, Vec3& re
 }
 
 bool NavGrid::FindNearest(Vec2 point, float maxDistance, Vec2& result) const {
-    const NavCells::Coord at = cells_.CellOf(point);
-    if (cells_.Walkable(at)) {
-        result = point;
-        return true;
-    }
-    // Rings of cells around the point's cell, nearest first, from the first
-    // ring that reaches the grid. Every cell of ring r is at least (r - 1)
-    // cells away, which ends the search early.
-    const float cell = cells_.CellSize();
-    const int lastX = cells_.Width() - 1;
-    const int lastZ = cells_.Depth() - 1;
-    const int firstRing = std::max({1, -at.x, at.x - lastX, -at.z, at.z - lastZ});
-    const int lastRing = std::max({at.x, lastX - at.x, at.z, lastZ - at.z});
-    const int reachRing = static_cast<int>(std::ceil(std::min(maxDistance / cell, 1e8f))) + 1;
-    const int rings = std::min(reachRing, lastRing);
-    // Squared distances in double: a far point and a huge radius must not overflow.
-    const double reach = static_cast<double>(maxDistance);
-    double best = reach * reach;
-    bool found = false;
-    const auto consider = [&](int x, int z) {
-        if (!cells_.Walkable(x, z))
-            return;
-        const Vec2 candidate = cells_.NearestPointInCell({x, z}, point);
-        const double dx = static_cast<double>(candidate.x) - static_cast<double>(point.x);
-        const double dz = static_cast<double>(candidate.y) - static_cast<double>(point.y);
-        const double distance = dx * dx + dz * dz;
-        if (distance < best || (!found && distance <= best)) {
-            best = distance;
-            result = candidate;
-            found = true;
-        }
-    };
-    for (int r = firstRing; r <= rings; ++r) {
-        const double bound = static_cast<double>(r - 1) * static_cast<double>(cell);
-        if (found && best < bound * bound)
-            break;
-        const int x0 = std::max(at.x - r, 0);
-        const int x1 = std::min(at.x + r, lastX);
-        const int z0 = std::max(at.z - r + 1, 0);
-        const int z1 = std::min(at.z + r - 1, lastZ);
-        for (int x = x0; x <= x1; ++x) {
-            consider(x, at.z - r);
-            consider(x, at.z + r);
-        }
-        for (int z = z0; z <= z1; ++z) {
-            consider(at.x - r, z);
-            consider(at.x + r, z);
-        }
-    }
-    return found;
+    const auto walkable = [this](int x, int z) { return cells_.Walkable(x, z); };
+    const auto firstFound = [](Vec2, Vec2) { return false; };
+    return cells_.NearestPoint(point, maxDistance, walkable, firstFound, result);
 }
 
 NavStatus NavGrid::FindPath(const Vec3& start, const Vec3& end, Vec3* corners, int maxCorners,
@@ -238,8 +198,12 @@ NavStatus NavGrid::FindPath(const Vec3& start, const Vec3& end, Vec3* corners, i
     if (!corners || maxCorners < 1 || !Finite(start) || !Finite(end)) {
         return NavStatus::Failure(NavStatus::kInvalidParam);
     }
-    return pathfinder_.FindPath(cells_, Ground(start), Ground(end), builtSettings_.center.y,
-                                corners, maxCorners, count);
+    if (regionsStale_) {
+        regions_.Label(cells_);
+        regionsStale_ = false;
+    }
+    return pathfinder_.FindPath(cells_, regions_, Ground(start), Ground(end),
+                                builtSettings_.center.y, corners, maxCorners, count);
 }
 
 NavStatus NavGrid::FindPath(const Vec3& start, const Vec3& end, NavPath& path) {
@@ -450,6 +414,8 @@ void NavGrid::Reset() {
     builtSettings_ = NavGridSettings{};
     cells_ = NavCells{};
     pathfinder_ = NavPathfinder{};
+    regions_ = NavRegions{};
+    regionsStale_ = true;
     built_ = false;
     warnedNotBuilt_ = false;
 }

@@ -18,8 +18,10 @@
 //   pool is sized at Rebuild(). Every query reports a NavStatus: bad arguments
 //   give kInvalidParam, a grid never built gives kNotBuilt (logged once).
 //
-// Algorithm: cells and their stamps and traces are NavCells; A* and pulling the
-// cell chain taut into corners are NavPathfinder.
+// Algorithm: cells and their stamps and traces are NavCells; which cells can
+// reach each other is NavRegions, labelled at the first search after a rebuild
+// and then joined where a lifted stamp frees cells; A* and pulling the cell
+// chain taut into corners are NavPathfinder.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "engine/nav/NavGridSettings.h"
 #include "engine/nav/NavPathfinder.h"
 #include "engine/nav/NavRaycastHit.h"
+#include "engine/nav/NavRegions.h"
 #include "engine/nav/NavStatus.h"
 #include "engine/scene/FrameSystem.h"
 
@@ -121,9 +124,11 @@ private:
     NavGridSettings builtSettings_;  // what the cells were built with
     NavCells cells_;
     NavPathfinder pathfinder_;
+    NavRegions regions_;
     std::vector<NavObstacle*> obstacles_;
     std::vector<NavWalkableArea*> areas_;
     std::vector<Carver> carvers_;
+    bool regionsStale_ = true;  // to be labelled again before the next search
     bool built_ = false;
     bool warnedNotBuilt_ = false;
 };

@@ -47,30 +47,62 @@ void NavPathfinder::Resize(int cellCount, int maxNodes) {
     search_ = 0;
 }
 
-NavStatus NavPathfinder::FindPath(const NavCells& cells, Vec2 start, Vec2 end, float height,
-                                  Vec3* corners, int maxCorners, int& count) {
+NavStatus NavPathfinder::FindPath(const NavCells& cells, NavRegions& regions, Vec2 start, Vec2 end,
+                                  float height, Vec3* corners, int maxCorners, int& count) {
     count = 0;
     const NavCells::Coord startCell = cells.CellOf(start);
     if (!cells.Walkable(startCell) || nodes_.size() != static_cast<size_t>(cells.CellCount())) {
         return NavStatus::Failure(NavStatus::kInvalidParam);
     }
-    goal_ = cells.CellOf(end);
-    const SearchResult result = Search(cells, cells.Index(startCell.x, startCell.z), end);
+    const int startIndex = cells.Index(startCell.x, startCell.z);
+    Vec2 target = end;
+    bool reachable = Reachable(cells, regions, start, target);
+    goal_ = cells.CellOf(target);
+    SearchResult result = Search(cells, startIndex, end);
+    if (!result.reachedGoal && regions.MaySplit()) {
+        // The regions may still join what a block has cut apart since: label them as they
+        // are and lead the path to the nearest point of the start's own region.
+        regions.Label(cells);
+        target = end;
+        reachable = Reachable(cells, regions, start, target);
+        goal_ = cells.CellOf(target);
+        result = Search(cells, startIndex, end);
+    }
 
     const int chainLength = CollectChain(result.last);
     const Vec2 finish =
-        result.reachedGoal ? end : cells.NearestPointInCell(cells.CoordOf(result.last), end);
+        result.reachedGoal ? target : cells.NearestPointInCell(cells.CoordOf(result.last), end);
     bool truncated = false;
     count = PullTaut(cells, start, finish, chainLength, height, corners, maxCorners, truncated);
 
     NavStatus status = NavStatus::Success();
-    if (!result.reachedGoal)
+    if (!reachable || !result.reachedGoal)
         status.Add(NavStatus::kPartial);
     if (result.outOfNodes)
         status.Add(NavStatus::kOutOfNodes);
     if (truncated)
         status.Add(NavStatus::kBufferTooSmall);
     return status;
+}
+
+bool NavPathfinder::Reachable(const NavCells& cells, const NavRegions& regions, Vec2 start,
+                              Vec2& target) {
+    const NavCells::Coord from = cells.CellOf(start);
+    const int32_t region = regions.RegionOf(cells.Index(from.x, from.z));
+    const NavCells::Coord goal = cells.CellOf(target);
+    if (cells.Walkable(goal) && regions.RegionOf(cells.Index(goal.x, goal.z)) == region)
+        return true;
+    // The start's own cell is in its region, so the ring search always ends. Of points
+    // equally near the target, the one nearest the start makes the shorter walk.
+    const auto inRegion = [&](int x, int z) {
+        return regions.RegionOf(cells.Index(x, z)) == region;
+    };
+    const auto nearerStart = [start](Vec2 candidate, Vec2 best) {
+        return DistanceSquared(candidate, start) < DistanceSquared(best, start);
+    };
+    const Vec2 end = target;
+    cells.NearestPoint(end, std::numeric_limits<float>::infinity(), inRegion, nearerStart, target);
+    return false;
 }
 
 void NavPathfinder::BeginSearch() {

@@ -5,15 +5,22 @@
 //
 // The node pool and the open list are sized once (Resize, at a grid rebuild)
 // and reused: a search stamps the nodes it touches with its own number instead
-// of clearing the pool, so a query allocates nothing. When the target cannot
-// be reached (blocked, cut off, or the pool ran out) the path leads to the
-// reached point nearest to it and the status says partial.
+// of clearing the pool, so a query allocates nothing. A target that is blocked
+// or lies in another region than the start is known unreachable before any
+// search: the path then leads to the nearest point of the start's region, found
+// by a ring search around the target (of equally near points, the one nearest
+// the start), and the status says partial. A search that does not arrive while
+// the regions may still join what a block has cut apart since has them
+// labelled again, and the path is then made as above. A search
+// that runs out of its node cap also ends partial, at the opened cell nearest
+// to the target.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Types.h"
 #include "engine/nav/NavCells.h"
 #include "engine/nav/NavOpenHeap.h"
+#include "engine/nav/NavRegions.h"
 #include "engine/nav/NavStatus.h"
 
 namespace engine {
@@ -28,8 +35,10 @@ public:
     // Writes the corners from `start` to `end` (or to the nearest reachable
     // point) into `corners`, at height `height`; `count` is how many were
     // written. The first corner is `start`. `start` must be on a walkable cell.
-    NavStatus FindPath(const NavCells& cells, Vec2 start, Vec2 end, float height, Vec3* corners,
-                       int maxCorners, int& count);
+    // `regions` must be labelled from `cells` or kept up to date with them since; a search
+    // that does not arrive while they may be split labels them again.
+    NavStatus FindPath(const NavCells& cells, NavRegions& regions, Vec2 start, Vec2 end,
+                       float height, Vec3* corners, int maxCorners, int& count);
 
 private:
     struct Node {
@@ -44,6 +53,10 @@ private:
         bool outOfNodes = false;
     };
 
+    // True when `target` can be reached from the start; else moves `target` to
+    // the point of the start's region nearest to it.
+    static bool Reachable(const NavCells& cells, const NavRegions& regions, Vec2 start,
+                          Vec2& target);
     SearchResult Search(const NavCells& cells, int startIndex, Vec2 end);
     void BeginSearch();
     // Opens a node not yet touched by this search; false when the pool is spent.

@@ -13,6 +13,7 @@ struct FreeBlock {
 };
 
 FreeBlock* freeLists[kClassCount] = {};
+std::size_t made[kClassCount] = {};  // blocks of each class ever made, in use or free
 
 int ClassOf(std::size_t size) {
     for (int i = 0; i < kClassCount; ++i) {
@@ -30,7 +31,18 @@ void* RoutineFrameAllocator::Allocate(std::size_t size) {
         freeLists[cls] = block->next;
         return block;
     }
+    ++made[cls];
     return ::operator new(kClassSizes[cls]);
+}
+
+void RoutineFrameAllocator::Reserve(std::size_t blocks) {
+    for (int cls = 0; cls < kClassCount && kClassSizes[cls] <= kReservedClassSize; ++cls) {
+        for (; made[cls] < blocks; ++made[cls]) {
+            auto* block = static_cast<FreeBlock*>(::operator new(kClassSizes[cls]));
+            block->next = freeLists[cls];
+            freeLists[cls] = block;
+        }
+    }
 }
 
 void RoutineFrameAllocator::Free(void* block, std::size_t size) {

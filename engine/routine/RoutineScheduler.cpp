@@ -108,11 +108,12 @@ void RoutineScheduler::SetCurrent(uint32_t entry, Routine::Handle current) {
     entries_[entry].current = current;
 }
 
-void RoutineScheduler::ReserveEntries(std::size_t count) {
+void RoutineScheduler::Reserve(std::size_t count) {
     entries_.reserve(count);
     freeEntries_.reserve(count);
     pendingFree_.reserve(count);
     order_.reserve(count);
+    RoutineFrameAllocator::Reserve(kFramesPerRoutine * count);
 }
 
 bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) {

@@ -39,7 +39,13 @@ public:
     static void SetWait(uint32_t entry, RoutineWait wait, double until);
     static void SetCondition(uint32_t entry, bool (*test)(void*), void* context);
     static void SetCurrent(uint32_t entry, Routine::Handle current);
-    static void ReserveEntries(std::size_t count);
+
+    // Makes room for `count` routines alive at once, each a routine and the child
+    // it awaits with frames up to RoutineFrameAllocator::kReservedClassSize, so that
+    // play up to that peak allocates nothing. For a scene load, from what the scene
+    // can hold; allocates.
+    static void Reserve(std::size_t count);
+    static constexpr std::size_t kFramesPerRoutine = 2;
 
 private:
     struct Entry {

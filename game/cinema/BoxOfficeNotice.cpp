@@ -32,6 +32,12 @@ bool IsLitterInTheWay() {
 }  // namespace
 
 void BoxOfficeNotice::OnStart() {
+    // Both messages once, hidden: switching between them in play then finds the text's
+    // storage sized for the longer one.
+    if (text) {
+        text->SetText(kCleanSpaceText);
+        text->SetText(kLotFullText);
+    }
     Show(Message::None);
 }
 

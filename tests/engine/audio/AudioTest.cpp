@@ -89,6 +89,28 @@ TEST_F(AudioSourceTest, ListenerVolumeIsClampedAndReachesTheBackend) {
     EXPECT_EQ(silent.ListenerGain(), 1.0f);
 }
 
+// A synthesized clip makes its samples once, only when a device needs them:
+// the silent backend keeps time from the clip's length alone.
+int synthesized = 0;
+std::vector<int16_t> CountedTone() {
+    ++synthesized;
+    return std::vector<int16_t>(2205, 1000);
+}
+
+TEST_F(AudioSourceTest, SynthesizedClipMakesItsSamplesOnlyWhenAskedAndOnce) {
+    synthesized = 0;
+    const AudioClip tone("tone", 2205, &CountedTone);
+    EXPECT_FLOAT_EQ(tone.Length(), 0.1f);
+    auto& source = SceneObject::Create("s").AddComponent<AudioSource>();
+    source.Clip = &tone;
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(synthesized, 0) << "playing silently makes no samples";
+    EXPECT_EQ(tone.Samples().size(), 2205u);
+    EXPECT_EQ(tone.Samples().front(), 1000);
+    EXPECT_EQ(synthesized, 1);
+}
+
 std::unique_ptr<OpenAlAudioBackend> OpenNullDevice() {
     setenv("ALSOFT_DRIVERS", "null", 1);
     std::unique_ptr<OpenAlAudioBackend> backend = OpenAlAudioBackend::Open();

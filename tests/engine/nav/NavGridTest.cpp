@@ -237,6 +237,37 @@ TEST_F(NavGridTest, UnreachableTargetGivesPartialPathToNearestReachablePoint) {
     EXPECT_TRUE(fromWall.corners.empty());
 }
 
+// Reachability follows carving at once: a carver that shuts the only gate of
+// a pen cuts the inside off, and lifting it joins the two again.
+TEST_F(NavGridTest, CarverShuttingAGateCutsTheInsideOffUntilItLifts) {
+    // A pen round (10, 10) whose north wall leaves a gate of 2 units at x = 10.
+    const Vec3 pen(10.0f, 0.0f, 10.0f);
+    AddBox(pen + Vec3(0.0f, 0.0f, -2.0f), Vec3(4.5f, 1.0f, 0.5f));
+    AddBox(pen + Vec3(-1.75f, 0.0f, 2.0f), Vec3(1.0f, 1.0f, 0.5f));
+    AddBox(pen + Vec3(1.75f, 0.0f, 2.0f), Vec3(1.0f, 1.0f, 0.5f));
+    AddBox(pen + Vec3(-2.0f, 0.0f, 0.0f), Vec3(0.5f, 1.0f, 4.5f));
+    AddBox(pen + Vec3(2.0f, 0.0f, 0.0f), Vec3(0.5f, 1.0f, 4.5f));
+    NavObstacle& gate =
+        AddBox(pen + Vec3(0.0f, 0.0f, 2.0f), Vec3(2.5f, 1.0f, 0.5f), NavObstacle::kNone);
+    Build();
+    const Vec3 start(0.0f);
+
+    const Plan open = Find(start, pen);
+    EXPECT_EQ(open.status, NavStatus::Success()) << "through the gate";
+    EXPECT_EQ(open.corners.back(), pen);
+    ExpectWalkable(open);
+
+    gate.SetCarving(true);
+    const Plan shut = Find(start, pen);
+    EXPECT_TRUE(shut.status.Has(NavStatus::kPartial)) << "gate shut";
+    EXPECT_FALSE(shut.status.Has(NavStatus::kOutOfNodes));
+    EXPECT_NEAR(Ground(shut.corners.back(), pen), 2.55f, kCell);
+    ExpectWalkable(shut);
+
+    gate.SetCarving(false);
+    EXPECT_EQ(Find(start, pen).status, NavStatus::Success()) << "gate open again";
+}
+
 TEST_F(NavGridTest, SearchNodeLimitGivesPartialPathOutOfNodes) {
     NavGridSettings settings;
     settings.maxSearchNodes = 200;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/TestWorld.h"
 
 namespace engine {
@@ -72,6 +74,26 @@ TEST_F(RoutineTest, AwaitedRoutinesRunToTheirEndInOrder) {
     world.Run(0.5);
     EXPECT_EQ(log, (std::vector<std::string>{"a in", "a out", "b in", "b out", "done"}));
     EXPECT_EQ(owner.RoutineCount(), 0);
+}
+
+// Reserved at a load, a new peak of routines (each awaiting a child) starts, runs and ends
+// without touching the heap.
+TEST_F(RoutineTest, ReservedPeakOfRoutinesAllocatesNothing) {
+    constexpr int kPeak = 300;
+    RoutineScheduler::Reserve(kPeak);
+    int ended = 0;
+    const auto child = []() -> Routine { co_await Wait(0.1); };
+    const auto parent = [](auto makeChild, int& count) -> Routine {
+        co_await makeChild();
+        ++count;
+    };
+    testing::AllocationCounter::Start();
+    for (int i = 0; i < kPeak; ++i) owner.StartRoutine(parent(child, ended));
+    const int live = owner.RoutineCount();
+    world.Run(0.2);
+    EXPECT_EQ(testing::AllocationCounter::Stop(), 0);
+    EXPECT_EQ(live, kPeak);
+    EXPECT_EQ(ended, kPeak);
 }
 
 TEST_F(RoutineTest, ConditionAndEndOfFrame) {

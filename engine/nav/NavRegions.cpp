@@ -1,0 +1,112 @@
+#include "engine/nav/NavRegions.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/nav/NavCells.h"
+#include "engine/nav/NavFootprint.h"
+
+namespace engine {
+
+void NavRegions::Resize(int cellCount) {
+    labels_.assign(static_cast<size_t>(cellCount), 0);
+    pending_.assign(static_cast<size_t>(cellCount), 0);
+    // Label 0 is no region; a full labelling uses at most one label per cell.
+    parents_.assign(static_cast<size_t>(cellCount) + 1, 0);
+    labelCount_ = 0;
+}
+
+void NavRegions::Label(const NavCells& cells) {
+    assert(labels_.size() == static_cast<size_t>(cells.CellCount()) &&
+           "NavRegions::Label needs Resize to the layer's cell count first");
+    std::fill(labels_.begin(), labels_.end(), 0);
+    labelCount_ = 0;
+    maySplit_ = false;
+    for (int index = 0; index < cells.CellCount(); ++index) {
+        if (labels_[static_cast<size_t>(index)] == 0 && cells.WalkableIndex(index)) {
+            ++labelCount_;
+            parents_[static_cast<size_t>(labelCount_)] = labelCount_;
+            Flood(cells, index, labelCount_);
+        }
+    }
+}
+
+void NavRegions::Flood(const NavCells& cells, int seed, int32_t region) {
+    // Each cell is pushed once, when it is labelled, so the stack never holds
+    // more than the layer's cells.
+    int size = 0;
+    const auto take = [&](int index) {
+        int32_t& label = labels_[static_cast<size_t>(index)];
+        if (label != 0 || !cells.WalkableIndex(index))
+            return;
+        label = region;
+        pending_[static_cast<size_t>(size++)] = index;
+    };
+    take(seed);
+    const int width = cells.Width();
+    while (size > 0) {
+        const int index = pending_[static_cast<size_t>(--size)];
+        const NavCells::Coord at = cells.CoordOf(index);
+        if (at.x > 0)
+            take(index - 1);
+        if (at.x < width - 1)
+            take(index + 1);
+        if (at.z > 0)
+            take(index - width);
+        if (at.z < cells.Depth() - 1)
+            take(index + width);
+    }
+}
+
+bool NavRegions::Join(const NavCells& cells, const NavFootprint& footprint, float margin) {
+    bool joined = true;
+    cells.ForEachCovered(footprint, margin, [&](int index) {
+        if (joined && cells.WalkableIndex(index))
+            joined = JoinCell(cells, index);
+    });
+    return joined;
+}
+
+bool NavRegions::JoinCell(const NavCells& cells, int index) {
+    int32_t& label = labels_[static_cast<size_t>(index)];
+    if (label == 0) {
+        if (static_cast<size_t>(labelCount_) + 1 >= parents_.size())
+            return false;
+        label = ++labelCount_;
+        parents_[static_cast<size_t>(label)] = label;
+    }
+    const NavCells::Coord at = cells.CoordOf(index);
+    const auto meet = [&](int x, int z) {
+        if (!cells.Walkable(x, z))
+            return;
+        int32_t& other = labels_[static_cast<size_t>(cells.Index(x, z))];
+        if (other == 0)
+            other = label;  // freed by the same stamp, not reached yet
+        else
+            Unite(label, other);
+    };
+    meet(at.x - 1, at.z);
+    meet(at.x + 1, at.z);
+    meet(at.x, at.z - 1);
+    meet(at.x, at.z + 1);
+    return true;
+}
+
+void NavRegions::Unite(int32_t a, int32_t b) {
+    const int32_t rootA = Root(a);
+    const int32_t rootB = Root(b);
+    if (rootA != rootB)
+        parents_[static_cast<size_t>(std::max(rootA, rootB))] = std::min(rootA, rootB);
+}
+
+int32_t NavRegions::Root(int32_t label) const {
+    // Path halving keeps the chains short without a second pass.
+    while (parents_[static_cast<size_t>(label)] != label) {
+        int32_t& parent = parents_[static_cast<size_t>(label)];
+        parent = parents_[static_cast<size_t>(parent)];
+        label = parent;
+    }
+    return label;
+}
+
+}  // namespace engine
