@@ -1,4 +1,4 @@
-// The whole site's logic on the scene "Game", headless (testkit's WorkedSite: everything built,
+// The whole site's logic on the scene "Game", headless (testkit's BusySite: everything built,
 // the lines full, the spaces occupied). Measures the time of one frame after a warm-up, and its
 // heap allocations apart for the frames that write a record (the site's records change all the
 // time, so the periodic save writes them every few seconds) and for all the others, which must
@@ -9,30 +9,12 @@
 #include "content/wiring/RoadStats.h"
 #include "engine/physics/ContactSystem.h"
 #include "testkit/AllocationCounter.h"
-#include "testkit/RecordingPrefsStore.h"
-#include "testkit/TestWorld.h"
-#include "testkit/game/ScopedServices.h"
-#include "testkit/game/WorkedSite.h"
+#include "testkit/game/BusySite.h"
 
 namespace {
 
-class Site {
-public:
-    explicit Site(int fillPercent) : site(world, fillPercent) {}
-
-    void Frame() { site.Frame(); }
-    // Record texts written since the site was made.
-    int Writes() const { return store.Writes(); }
-
-private:
-    game::testing::ScopedServices services;
-    engine::testing::RecordingPrefsStore store;
-    engine::testing::TestWorld world{false};
-    game::testing::WorkedSite site;
-};
-
 void BM_SiteFrame(benchmark::State& state) {
-    Site site(static_cast<int>(state.range(0)));
+    game::testing::BusySite site(static_cast<int>(state.range(0)));
     for (int i = 0; i < 60 * 90; ++i) site.Frame();
     long quietFrames = 0;
     long quietAllocations = 0;
