@@ -58,6 +58,11 @@ float Cheapness(const Station& station) {
     return -static_cast<float>(station.Amount);
 }
 
+// An open pad with a price the bag pays in full.
+bool Affordable(const Situation& situation, const Station& station) {
+    return station.Open && station.Amount > 0 && station.Amount <= situation.Money;
+}
+
 // The avatar stands on the station's pad: an upgrade there has been bought by stepping on.
 bool Underfoot(const Situation& situation, const Station& station) {
     return Distance(situation, station) <= JobChooser::kUnderfoot;
@@ -235,13 +240,13 @@ Index JobChooser::CheapestPad(const Situation& situation) {
     // Savings for the mission's price are not spent elsewhere.
     if (MissionPrice(situation) > 0)
         return {};
-    const auto affordable = [&](const Station& s) {
-        return s.Open && s.Amount > 0 && s.Amount <= situation.Money;
-    };
-    const Index pad = Best(situation, StationKind::Pay, affordable, Cheapness);
+    const Index pad = Best(
+        situation, StationKind::Pay, [&](const Station& s) { return Affordable(situation, s); },
+        Cheapness);
     const Index upgrade = Best(
         situation, StationKind::Buy,
-        [&](const Station& s) { return affordable(s) && !Underfoot(situation, s); }, Cheapness);
+        [&](const Station& s) { return Affordable(situation, s) && !Underfoot(situation, s); },
+        Cheapness);
     if (!pad || !upgrade)
         return pad ? pad : upgrade;
     return situation.Stations[*pad].Amount <= situation.Stations[*upgrade].Amount ? pad : upgrade;
@@ -253,8 +258,8 @@ Index JobChooser::Upgrade(const Situation& situation) {
     return Best(
         situation, StationKind::Buy,
         [&](const Station& s) {
-            return s.Open && s.Amount > 0 && s.Amount <= situation.Money &&
-                   static_cast<double>(s.Amount) <= share && !Underfoot(situation, s);
+            return Affordable(situation, s) && static_cast<double>(s.Amount) <= share &&
+                   !Underfoot(situation, s);
         },
         Cheapness);
 }
@@ -279,14 +284,14 @@ Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
     if (ColumnFull(situation))
         return {};
     // The receiver that wants most among those some source can serve.
-    const auto served = [&](const game::ItemType* item) { return SourceOf(situation, item); };
     const Index neediest = Best(
         situation, StationKind::Give,
         [&](const Station& s) {
-            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) && served(s.Item);
+            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) &&
+                   SourceOf(situation, s.Item);
         },
         [](const Station& s) { return static_cast<float>(s.Amount); });
-    return neediest ? served(situation.Stations[*neediest].Item) : Index{};
+    return neediest ? SourceOf(situation, situation.Stations[*neediest].Item) : Index{};
 }
 
 }  // namespace autopilot
