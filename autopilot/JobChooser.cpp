@@ -43,13 +43,43 @@ std::int32_t CarriedOf(const Situation& situation, const game::ItemType* item) {
         std::count(situation.Carried.begin(), situation.Carried.end(), item));
 }
 
-// What every receiver of `item` still wants, together.
+// What every receiver of `item` still wants, together, the orders the cars may still place
+// included.
 std::int64_t Wanted(const Situation& situation, const game::ItemType* item) {
-    std::int64_t wanted = 0;
+    std::int64_t wanted = std::count(situation.Awaited.begin(), situation.Awaited.end(), item);
     for (const Station& station : situation.Stations)
         if (station.Kind == StationKind::Give && station.Item == item && station.Amount > 0)
             wanted += station.Amount;
     return wanted;
+}
+
+// Cheaper scores higher.
+float Cheapness(const Station& station) {
+    return -static_cast<float>(station.Amount);
+}
+
+// An open pad with a price the bag pays in full.
+bool Affordable(const Situation& situation, const Station& station) {
+    return station.Open && station.Amount > 0 && station.Amount <= situation.Money;
+}
+
+// The avatar stands on the station's pad: an upgrade there has been bought by stepping on.
+bool Underfoot(const Situation& situation, const Station& station) {
+    return Distance(situation, station) <= JobChooser::kUnderfoot;
+}
+
+// Some carried goods are wanted by nobody, nor awaited by a car.
+bool CarriesUnwanted(const Situation& situation) {
+    return std::any_of(situation.Carried.begin(), situation.Carried.end(),
+                       [&](const game::ItemType* item) { return Wanted(situation, item) == 0; });
+}
+
+// The nearest source of `item` with stock.
+Index SourceOf(const Situation& situation, const game::ItemType* item) {
+    return Best(
+        situation, StationKind::Take,
+        [item](const Station& s) { return s.Item == item && s.Amount > 0; },
+        [](const Station&) { return 0.0f; });
 }
 
 bool ColumnFull(const Situation& situation) {
@@ -82,9 +112,11 @@ bool JobChooser::CanWork(const Situation& situation, const Station& station) {
 Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
-    for (auto rule : {Mission, HandOver, PricePile, EmptySupply, SavingsPile, NearestWork, Supply,
-                      FullestPile, CheapestPad, MissionPad}) {
-        // The station being worked goes on before any choice but the mission's.
+    for (auto rule :
+         {Mission, Order, HandOver, Upgrade, PricePile, EmptySupply, SavingsPile, OrderSupply,
+          NearestWork, Stock, Supply, FullestPile, CheapestPad, MissionPad}) {
+        // The station being worked goes on before any choice but the mission's and an order
+        // that is in the column (an order lapses).
         if (rule == HandOver)
             if (const Index held = Current(situation, current))
                 return {Job::Action::Work, *held};
@@ -127,6 +159,36 @@ Index JobChooser::Current(const Situation& situation, const void* current) {
     return {};
 }
 
+Index JobChooser::Order(const Situation& situation) {
+    return Best(
+        situation, StationKind::Give,
+        [&](const Station& s) { return s.IsOrder && CanWork(situation, s); },
+        [](const Station&) { return 0.0f; });
+}
+
+Index JobChooser::OrderSupply(const Situation& situation) {
+    if (ColumnFull(situation))
+        return {};
+    const Index order = Best(
+        situation, StationKind::Give,
+        [&](const Station& s) {
+            return s.IsOrder && s.Amount > 0 && !situation.Carries(s.Item) &&
+                   SourceOf(situation, s.Item);
+        },
+        [](const Station&) { return 0.0f; });
+    return order ? SourceOf(situation, situation.Stations[*order].Item) : Index{};
+}
+
+Index JobChooser::Stock(const Situation& situation) {
+    if (ColumnFull(situation))
+        return {};
+    for (const game::ItemType* item : situation.Awaited)
+        if (const Index source = SourceOf(situation, item);
+            source && CanWork(situation, situation.Stations[*source]))
+            return source;
+    return {};
+}
+
 Index JobChooser::HandOver(const Situation& situation) {
     if (situation.Carried.empty())
         return {};
@@ -134,7 +196,7 @@ Index JobChooser::HandOver(const Situation& situation) {
         situation, StationKind::Give,
         [&](const Station& s) { return s.Item && CanWork(situation, s); },
         [](const Station& s) { return static_cast<float>(s.Amount); });
-    if (wanted)
+    if (wanted || !CarriesUnwanted(situation))
         return wanted;
     return Best(
         situation, StationKind::Give, [](const Station& s) { return !s.Item && s.Amount > 0; },
@@ -176,20 +238,38 @@ Index JobChooser::FullestPile(const Situation& situation) {
 
 Index JobChooser::CheapestPad(const Situation& situation) {
     // Savings for the mission's price are not spent elsewhere.
-    const bool missionPrice = std::any_of(
-        situation.Stations.begin(), situation.Stations.end(),
-        [](const Station& s) { return s.IsMission && s.Kind == StationKind::Pay && s.Open; });
-    if (missionPrice)
+    if (MissionPrice(situation) > 0)
         return {};
-    const auto affordable = [&](const Station& s) {
-        return s.Open && s.Amount > 0 && s.Amount <= situation.Money;
-    };
-    const auto cheapness = [](const Station& s) { return -static_cast<float>(s.Amount); };
-    const Index pad = Best(situation, StationKind::Pay, affordable, cheapness);
-    const Index upgrade = Best(situation, StationKind::Buy, affordable, cheapness);
+    const Index pad = Best(
+        situation, StationKind::Pay, [&](const Station& s) { return Affordable(situation, s); },
+        Cheapness);
+    const Index upgrade = Best(
+        situation, StationKind::Buy,
+        [&](const Station& s) { return Affordable(situation, s) && !Underfoot(situation, s); },
+        Cheapness);
     if (!pad || !upgrade)
         return pad ? pad : upgrade;
     return situation.Stations[*pad].Amount <= situation.Stations[*upgrade].Amount ? pad : upgrade;
+}
+
+Index JobChooser::Upgrade(const Situation& situation) {
+    // A faster or bigger avatar earns a small price back on the way to the mission's.
+    const auto share = static_cast<double>(MissionPrice(situation)) * kUpgradeShare;
+    return Best(
+        situation, StationKind::Buy,
+        [&](const Station& s) {
+            return Affordable(situation, s) && static_cast<double>(s.Amount) <= share &&
+                   !Underfoot(situation, s);
+        },
+        Cheapness);
+}
+
+std::int64_t JobChooser::MissionPrice(const Situation& situation) {
+    std::int64_t price = 0;
+    for (const Station& s : situation.Stations)
+        if (s.IsMission && s.Kind == StationKind::Pay && s.Open)
+            price = std::max<std::int64_t>(price, s.Amount);
+    return price;
 }
 
 Index JobChooser::EmptySupply(const Situation& situation) {
@@ -204,19 +284,14 @@ Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
     if (ColumnFull(situation))
         return {};
     // The receiver that wants most among those some source can serve.
-    const auto served = [&](const game::ItemType* item) {
-        return Best(
-            situation, StationKind::Take,
-            [item](const Station& s) { return s.Item == item && s.Amount > 0; },
-            [](const Station&) { return 0.0f; });
-    };
     const Index neediest = Best(
         situation, StationKind::Give,
         [&](const Station& s) {
-            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) && served(s.Item);
+            return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) &&
+                   SourceOf(situation, s.Item);
         },
         [](const Station& s) { return static_cast<float>(s.Amount); });
-    return neediest ? served(situation.Stations[*neediest].Item) : Index{};
+    return neediest ? SourceOf(situation, situation.Stations[*neediest].Item) : Index{};
 }
 
 }  // namespace autopilot

@@ -7,7 +7,10 @@
 
 #include "autopilot/SceneScan.h"
 #include "content/wiring/PadKit.h"
+#include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CinemaArea.h"
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemType.h"
@@ -85,6 +88,26 @@ void SiteView::Look(Situation& situation) {
         if (grid->IsActiveAndEnabled())
             AddPile(*grid, situation);
     MarkMission(situation);
+    LookAtCars(situation);
+}
+
+void SiteView::LookAtCars(Situation& situation) {
+    situation.Awaited.clear();
+    for (const game::CinemaArea* area : game::CinemaArea::CinemaAreas()) {
+        const game::StoreController* store =
+            area->IsActiveAndEnabled() ? area->GetAvailableStore() : nullptr;
+        if (!store)
+            continue;
+        // The next car to park may order at once: one of the store's snacks is kept for it.
+        if (store->OutItem)
+            situation.Awaited.push_back(store->OutItem);
+        for (const game::CarArea* space : area->CarAreas) {
+            const game::CarController* car = space ? space->Car() : nullptr;
+            // An open order shows as its own pad; a delivered one is done.
+            if (car && car->OrderItem && !car->HasOrder() && !car->OrderItemObject())
+                situation.Awaited.push_back(car->OrderItem);
+        }
+    }
 }
 
 void SiteView::Gather() {
@@ -152,6 +175,7 @@ void SiteView::AddPad(game::StopPoint& pad, Situation& situation) const {
         station.Item = receiver->RequirementItemType();
         station.Amount = receiver->RequirementItemCount();
         station.IsEmpty = ShowsEmpty(*receiver);
+        station.IsOrder = dynamic_cast<const game::CarController*>(receiver) != nullptr;
     } else if (Is(pad, content::PadKit::kFillPad)) {
         const auto* work = object.GetComponent<game::TimeProggressPoint>();
         if (!work)

@@ -2,9 +2,9 @@
 // The autopilot's eyes: looks over every loaded scene and writes what a player sees into a
 // Situation. Pads are found by what stands on them (an unlock point to pay, a source to take
 // from, a receiver to hand over to, a progress point to work) or what they buy (an upgrade
-// board's display), piles by the money lying on
-// them, the mission's goals by its arrows. Nothing is listed by name, so the look follows the
-// site as it grows. It only reads the game.
+// board's display), piles by the money lying on them, the mission's goals by its arrows, the cars
+// that may still order by the spaces they are headed for. Nothing is listed by name, so the look
+// follows the site as it grows. It only reads the game.
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +46,7 @@ private:
     const game::UpgradeableValueDisplay* UpgradeOf(const game::StopPoint& pad) const;
     static void AddPile(game::ItemStackGrid& grid, Situation& situation);
     void MarkMission(Situation& situation) const;
+    static void LookAtCars(Situation& situation);
 
     std::vector<game::StopPoint*> pads;
     std::vector<game::Arrow3D*> arrows;

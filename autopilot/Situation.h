@@ -1,6 +1,7 @@
 #pragma once
 // What the player sees at one moment: where the avatar is, the HUD's money, the carried column,
-// whether the level-up window waits for its button, and every station on the site.
+// whether the level-up window waits for its button, every station on the site, and the cars
+// that may still order a snack.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Situation {
     std::int32_t Capacity = 0;
     bool LevelUpOpen = false;
     std::vector<Station> Stations;
+    // The snacks the cars may still order: one for each car on its way to or parked in a space
+    // that takes orders and not ordering yet, and one for the next car of each area that takes
+    // orders (its store's). A player keeps these ready in the column.
+    std::vector<const game::ItemType*> Awaited;
 
     bool Carries(const game::ItemType* item) const;
 };

@@ -32,6 +32,8 @@ struct Station {
     bool IsMission = false;
     // A receiver whose stock is down to nothing: whoever waits on it is served by nobody.
     bool IsEmpty = false;
+    // A car's order (a Give): it lapses when the car's film ends.
+    bool IsOrder = false;
     // Who the station is across looks at the site (the pad's or the pile's object).
     const void* Identity = nullptr;
 };

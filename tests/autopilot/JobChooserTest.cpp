@@ -12,6 +12,7 @@ namespace {
 
 const game::ItemType kCorn{.ItemName = "corn"};
 const game::ItemType kSoap{.ItemName = "soap"};
+const game::ItemType kPopcorn{.ItemName = "popcorn"};
 
 using Kind = StationKind;
 
@@ -22,6 +23,15 @@ Station At(Kind kind, float x, std::int32_t amount, const game::ItemType* item =
             .Item = item,
             .Amount = amount,
             .IsMission = mission};
+}
+
+// A parked car's open order for one `item`.
+Station OrderFor(float x, const game::ItemType* item) {
+    return {.Kind = Kind::Give,
+            .Position = {x, 0.0f, 0.0f},
+            .Item = item,
+            .Amount = 1,
+            .IsOrder = true};
 }
 
 struct Case {
@@ -119,6 +129,60 @@ const std::vector<Case> kCases = {
       .Capacity = 4,
       .Stations = {At(Kind::Pay, 3, 40, nullptr, true), At(Kind::Pay, 2, 30)}},
      Work(0)},
+    {"AnOrderInTheColumnBeforeTheEmptiestStore",
+     {.Carried = {&kCorn, &kPopcorn},
+      .Capacity = 4,
+      .Stations = {At(Kind::Give, 1, 6, &kCorn), OrderFor(9, &kPopcorn)}},
+     Work(1)},
+    {"TheSnackOfAnOpenOrderBeforeTickets",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Fill, 1, 1), At(Kind::Take, 8, 5, &kPopcorn), OrderFor(4, &kPopcorn)}},
+     Work(1)},
+    {"AnEmptyStoreIsFilledBeforeItsSnackIsFetched",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 1, 0, &kPopcorn),
+                   At(Kind::Take, 8, 99, &kCorn),
+                   {.Kind = Kind::Give,
+                    .Position = {2.0f, 0.0f, 0.0f},
+                    .Item = &kCorn,
+                    .Amount = 6,
+                    .IsEmpty = true},
+                   OrderFor(4, &kPopcorn)}},
+     Work(1)},
+    {"TicketsBeforeSnacksForCarsThatMayOrder",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 1, 5, &kPopcorn), At(Kind::Fill, 9, 1)},
+      .Awaited = {&kPopcorn}},
+     Work(1)},
+    {"SnacksForCarsThatMayOrderBeforeStoreSupplies",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 8, 99, &kCorn), At(Kind::Give, 5, 6, &kCorn),
+                   At(Kind::Take, 1, 5, &kPopcorn), At(Kind::Pile, 2, 9)},
+      .Awaited = {&kPopcorn, &kPopcorn}},
+     Work(2)},
+    {"SnacksKeptForCarsThatMayOrderAreNotBinned",
+     {.Carried = {&kPopcorn},
+      .Capacity = 4,
+      .Stations = {At(Kind::Take, 1, 5, &kPopcorn), At(Kind::Give, 6, 1, nullptr)},
+      .Awaited = {&kPopcorn}},
+     {}},
+    {"AnUpgradeCheapBesideTheMissionsPriceBeforeSavings",
+     {.Money = 90,
+      .Capacity = 4,
+      .Stations = {At(Kind::Pay, 3, 300, nullptr, true), At(Kind::Buy, 7, 80), At(Kind::Pay, 5, 60),
+                   At(Kind::Pile, 2, 20)}},
+     Work(1)},
+    {"NotTheUpgradeJustBoughtByStandingOnIt",
+     {.Money = 300,
+      .Capacity = 4,
+      .Stations = {At(Kind::Pay, 3, 900, nullptr, true), At(Kind::Buy, 0, 200),
+                   At(Kind::Pile, 2, 20)}},
+     Work(2)},
+    {"NoUpgradeThatHoldsTheMissionBack",
+     {.Money = 150,
+      .Capacity = 4,
+      .Stations = {At(Kind::Pay, 3, 200, nullptr, true), At(Kind::Buy, 7, 120)}},
+     Work(0)},
     {"NothingToDo",
      {.Capacity = 4, .Stations = {At(Kind::Fill, 1, 0), At(Kind::Take, 2, 99, &kCorn)}},
      {}},
@@ -128,13 +192,17 @@ INSTANTIATE_TEST_SUITE_P(Situations, JobChooserTest, ::testing::ValuesIn(kCases)
                          [](const auto& info) { return info.param.name; });
 
 TEST(JobChooserHoldTest, KeepsWorkingAStationUntilItIsDone) {
-    Situation situation{.Capacity = 4, .Stations = {At(Kind::Pile, 1, 40), At(Kind::Fill, 9, 1)}};
-    situation.Stations[0].Identity = &situation.Stations[0];
-    situation.Stations[1].Identity = &situation.Stations[1];
+    Situation situation{
+        .Capacity = 4,
+        .Stations = {At(Kind::Pile, 1, 40), At(Kind::Fill, 9, 1), OrderFor(5, &kPopcorn)}};
+    for (Station& station : situation.Stations) station.Identity = &station;
     // The pile is being collected when a ticket comes up: the pile is finished first.
     EXPECT_EQ(JobChooser::Choose(situation, &situation.Stations[0]), Work(0));
     situation.Stations[0].Amount = 0;
     EXPECT_EQ(JobChooser::Choose(situation, &situation.Stations[0]), Work(1));
+    // A ticket being sold gives way to an order whose snack is carried: the order lapses.
+    situation.Carried = {&kPopcorn};
+    EXPECT_EQ(JobChooser::Choose(situation, &situation.Stations[1]), Work(2));
 }
 
 }  // namespace

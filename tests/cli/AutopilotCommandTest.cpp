@@ -40,6 +40,8 @@ TEST_F(AutopilotCommandTest, TheSameSeedGivesByteIdenticalJsonTwice) {
     ASSERT_TRUE(report) << first.out;
     EXPECT_TRUE((*report)["invariants"]["held"].get<bool>()) << first.out;
     EXPECT_GT((*report)["missionsCompleted"].get<int>(), 2) << first.out;
+    // The cars' snack orders are served once the store stands.
+    EXPECT_GT((*report)["snacksDelivered"].get<int>(), 0) << first.out;
     const engine::JsonValue& timeline = (*report)["timeline"];
     ASSERT_TRUE(timeline.is_array());
     ASSERT_FALSE(timeline.empty());
