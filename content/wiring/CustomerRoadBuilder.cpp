@@ -229,10 +229,14 @@ void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
     std::int32_t carCopies = 0;
     auto& carPool = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
                         .AddComponent<corelib::SceneObjectPool>();
-    const std::string product =
-        tables.layout.Stores.empty() ? std::string() : tables.layout.Stores.front().Product;
-    for (engine::ObjectTemplate& look :
-         CarTemplates::Cars(tables.road.CarSpeed, Item(tables, product))) {
+    // Every car may be asked for the snack of any store, the first store's until then.
+    std::vector<const game::ItemType*> snacks;
+    for (const SiteLayout::Store& store : tables.layout.Stores) {
+        const game::ItemType* snack = Item(tables, store.Product);
+        if (std::find(snacks.begin(), snacks.end(), snack) == snacks.end())
+            snacks.push_back(snack);
+    }
+    for (engine::ObjectTemplate& look : CarTemplates::Cars(tables.road.CarSpeed, snacks)) {
         std::string name = look.Name();
         carPool.AddPool(
             corelib::SceneObjectPool::Pool(std::move(name), std::move(look), cars, true));
@@ -329,7 +333,8 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     const SiteLayout& layout = tables.layout;
     const RoadBalance& road = tables.road;
     const SitePlaces::Store* place = index < places.Stores.size() ? &places.Stores[index] : nullptr;
-    if (index >= layout.Stores.size() || !Has(place, StoreBuilder::StoreName(static_cast<int>(index) + 1).c_str()))
+    if (index >= layout.Stores.size() ||
+        !Has(place, StoreBuilder::StoreName(static_cast<int>(index) + 1).c_str()))
         return nullptr;
     const std::string& product = layout.Stores[index].Product;
     SceneObject& object = *place->Root;
