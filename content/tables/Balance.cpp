@@ -144,7 +144,7 @@ bool ReadBuildings(const engine::JsonValue* rows, Balance& balance, std::string*
 }
 
 // Cinema levels at `where`: unlock levels, each with "Tickets", a non-empty list of ticket prices
-// of at least 1.
+// of at least 1, and an optional "TipCount" of at least 1.
 bool ReadCinemaLevels(const engine::JsonValue* rows, const std::string& where,
                       std::vector<Balance::CinemaUpgrade>& out, std::string* error) {
     std::vector<game::UnlockPointLevelInfo> levels;
@@ -166,6 +166,11 @@ bool ReadCinemaLevels(const engine::JsonValue* rows, const std::string& where,
         }
         for (const engine::JsonValue& price : *tickets)
             upgrade.Tickets.push_back(price.get<std::int32_t>());
+        if (engine::Json::Find((*rows)[i], "TipCount") &&
+            !ReadInt((*rows)[i], "TipCount", where + "[" + std::to_string(i) + "].TipCount", 1,
+                     &upgrade.TipCount, error)) {
+            return false;
+        }
         out.push_back(std::move(upgrade));
     }
     return true;

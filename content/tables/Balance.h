@@ -65,6 +65,9 @@ public:
     struct CinemaUpgrade {
         game::UnlockPointLevelInfo Level;
         std::vector<std::int32_t> Tickets;
+        // The tip ceiling of the films on its screen (the optional "TipCount", at least 1); 0
+        // leaves the road's.
+        std::int32_t TipCount = 0;
     };
     std::vector<CinemaUpgrade> CinemaUpgrades;
     // A cinema area past the first (the optional "CinemaAreas" table): its point's levels, the

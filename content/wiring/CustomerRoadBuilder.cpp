@@ -380,11 +380,13 @@ game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places
     area.TicketPrice = road.TicketPrice;
     area.EnterPoint = &place->EntryPoint->GetNode();
     area.LeavePoint = &place->LeavePoint->GetNode();
-    // Every screen shows a film with the road's tip ceiling; the area takes each new screen's
-    // film and film types. The screen itself is the first level's look where the unlock wiring
-    // built the area.
-    for (game::UnlockableObjectVariant* screen : area.UnlockableObject->Variants)
-        screen->Object().AddComponent<game::CinemaScene>().TipCount = road.TipCount;
+    // Every screen shows a film, with the road's tip ceiling unless the unlock wiring gave it
+    // its level's; the area takes each new screen's film and film types. The screen itself is
+    // the first level's look where the unlock wiring built the area.
+    for (game::UnlockableObjectVariant* screen : area.UnlockableObject->Variants) {
+        if (!screen->GetComponent<game::CinemaScene>())
+            screen->Object().AddComponent<game::CinemaScene>().TipCount = road.TipCount;
+    }
     auto* film = place->Screen->GetComponent<game::CinemaScene>();
     if (!film) {
         film = &place->Screen->AddComponent<game::CinemaScene>();

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "game/cinema/CinemaScene.h"
 #include "game/data/WorldDataController.h"
 #include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
@@ -102,13 +103,16 @@ void RegisterFilmIcons(size_t types) {
     }
 }
 
-// One screen of the cinema: a variant offering film types at these ticket prices, in the look
-// of its level.
+// One screen of the cinema: a variant offering film types at its level's ticket prices, in the
+// look of its level, showing films with its level's tip ceiling (the road's unless it sets one).
 void AddScreen(game::UnlockableObject& cinema, const SitePlaces::BuildLooks& looks,
-               const std::vector<std::int32_t>& tickets) {
+               const Balance::CinemaUpgrade& level) {
     SceneObject& object = Kit::VariantObject(cinema.Object(), cinema.Variants.size(), &looks);
     auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
+    const std::vector<std::int32_t>& tickets = level.Tickets;
     for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
+    object.AddComponent<game::CinemaScene>().TipCount =
+        level.TipCount > 0 ? level.TipCount : RoadBalance::Current().TipCount;
     cinema.Variants.push_back(&screen);
 }
 
@@ -128,7 +132,7 @@ game::UnlockPoint& BuildCinemaPoint(engine::Node& world,
     auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
     cinema.FocusPoint = &place.GetNode();
     for (const Balance::CinemaUpgrade& screen : screens)
-        AddScreen(cinema, area.Looks, screen.Tickets);
+        AddScreen(cinema, area.Looks, screen);
     Kit::UseLooks(cinema, area.Looks);
     Kit::AddBuildEffect(cinema);
     point.UnlockableObject = &cinema;
