@@ -66,18 +66,19 @@ void BuildPylons(engine::Node& look, const SiteLayout& layout, const SiteKit& ki
     }
 }
 
-// The area's looks: the first level is the screen and the spaces themselves, the second adds a
-// marquee round the screen, the third pylons beside it.
-SitePlaces::BuildLooks BuildLooks(engine::SceneObject& area, const SiteLayout& layout,
-                                  const SiteKit& kit) {
+// The area's looks: the first level is the screen (which pops up when the area is built), the
+// second adds a marquee round it, the third pylons beside it. The spaces are places of their own.
+void BuildLooks(SitePlaces::CinemaArea& place, const SiteLayout& layout, const SiteKit& kit) {
+    engine::SceneObject& area = *place.Root;
     const Vec3 screen{0.0f, 0.0f, layout.ScreenDistance};
+    place.Screen = &BuildScreen(area.GetNode(), layout, kit);
     engine::SceneObject& marquee = SiteKit::LevelLook(area.GetNode(), 2, screen);
     BuildMarquee(marquee.GetNode(), layout, kit);
     engine::SceneObject& pylons = SiteKit::LevelLook(area.GetNode(), 3, screen);
     BuildPylons(pylons.GetNode(), layout, kit);
     const Vec2 footprint{layout.ScreenSize.x + 1.0f, kScreenDepth};
-    return {&kit.Placeholder(area, footprint, {0.0f, layout.ScreenDistance + 0.4f}),
-            {&SiteKit::LevelLook(area.GetNode(), 1, screen), &marquee, &pylons}};
+    place.Looks = {&kit.Placeholder(area, footprint, {0.0f, layout.ScreenDistance + 0.4f}),
+                   {place.Screen, &marquee, &pylons}};
 }
 
 // Lines between the spaces and at both ends; a wheel stop at the front of each space and a
@@ -140,13 +141,12 @@ void CinemaAreaBuilder::Build(const SiteLayout& layout, const SiteKit& kit, Site
         SitePlaces::CinemaArea& area = places.CinemaAreas.emplace_back();
         area.Root = &SiteKit::Spot(AreaName(number), nullptr, data.Center);
         engine::Node& node = area.Root->GetNode();
-        area.Screen = &BuildScreen(node, layout, kit);
+        BuildLooks(area, layout, kit);
         area.Spaces = BuildSpaces(node, number, data, layout, kit);
         area.EntryPoint = &SiteKit::Spot("Entry Point", &node, data.Entry, data.Center.Heading);
         area.LeavePoint = &SiteKit::Spot("Leave Point", &node, data.Leave, data.Center.Heading);
         area.UpgradePoint =
             &SiteKit::Spot("Upgrade Point", &node, data.UpgradePoint, data.Center.Heading);
-        area.Looks = BuildLooks(*area.Root, layout, kit);
     }
 }
 

@@ -4,8 +4,8 @@
 //
 // Named places, for area i: "Cinema Area i" (the middle of its row) with "Screen",
 // "Entry Point", "Leave Point", "Upgrade Point" and "Spaces/Space i.j" (j from 1 at the west end),
-// each space holding its "Money Grid". Each area's levels dress its screen ("Level 2" a marquee
-// of bulbs, "Level 3" glowing pylons); the area and each space have a "... Placeholder" beside
+// each space holding its "Money Grid". The screen is the look of each area's first level and
+// the later levels dress it ("Level 2" a marquee of bulbs, "Level 3" glowing pylons); the area and each space have a "... Placeholder" beside
 // them (the area's a foundation where its screen will stand).
 #include <string>
 

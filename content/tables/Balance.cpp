@@ -143,16 +143,15 @@ bool ReadBuildings(const engine::JsonValue* rows, Balance& balance, std::string*
     return true;
 }
 
-// The optional "CinemaUpgrades": unlock levels, each with "Tickets", a non-empty list of ticket
-// prices of at least 1.
-bool ReadCinemaUpgrades(const engine::JsonValue* rows, Balance& balance, std::string* error) {
-    if (!rows)
-        return true;
+// Cinema levels at `where`: unlock levels, each with "Tickets", a non-empty list of ticket prices
+// of at least 1, and an optional "TipCount" of at least 1.
+bool ReadCinemaLevels(const engine::JsonValue* rows, const std::string& where,
+                      std::vector<Balance::CinemaUpgrade>& out, std::string* error) {
     std::vector<game::UnlockPointLevelInfo> levels;
-    if (!ReadUnlockLevels(rows, "Unlocks.CinemaUpgrades", levels, error))
+    if (!ReadUnlockLevels(rows, where, levels, error))
         return false;
     for (size_t i = 0; i < levels.size(); ++i) {
-        const std::string at = "Unlocks.CinemaUpgrades[" + std::to_string(i) + "].Tickets";
+        const std::string at = where + "[" + std::to_string(i) + "].Tickets";
         const engine::JsonValue* tickets = engine::Json::Find((*rows)[i], "Tickets");
         Balance::CinemaUpgrade upgrade{levels[i], {}};
         const auto whole = [](const engine::JsonValue& price) {
@@ -167,7 +166,46 @@ bool ReadCinemaUpgrades(const engine::JsonValue* rows, Balance& balance, std::st
         }
         for (const engine::JsonValue& price : *tickets)
             upgrade.Tickets.push_back(price.get<std::int32_t>());
-        balance.CinemaUpgrades.push_back(std::move(upgrade));
+        if (engine::Json::Find((*rows)[i], "TipCount") &&
+            !ReadInt((*rows)[i], "TipCount", where + "[" + std::to_string(i) + "].TipCount", 1,
+                     &upgrade.TipCount, error)) {
+            return false;
+        }
+        out.push_back(std::move(upgrade));
+    }
+    return true;
+}
+
+// The optional "CinemaUpgrades" of the first area.
+bool ReadCinemaUpgrades(const engine::JsonValue* rows, Balance& balance, std::string* error) {
+    return !rows || ReadCinemaLevels(rows, "Unlocks.CinemaUpgrades", balance.CinemaUpgrades, error);
+}
+
+// The optional "CinemaAreas": the later areas, each naming its "Place", with its cinema
+// "Levels" (the build first) and the unlock levels of its "Spaces" past the first.
+bool ReadLaterCinemaAreas(const engine::JsonValue* rows, Balance& balance, std::string* error) {
+    if (!rows)
+        return true;
+    if (!rows->is_array()) {
+        *error = "Unlocks.CinemaAreas must be a list of cinema areas";
+        return false;
+    }
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const engine::JsonValue& row = (*rows)[i];
+        const std::string at = "Unlocks.CinemaAreas[" + std::to_string(i) + "]";
+        Balance::LaterCinemaArea area;
+        area.Place = row.is_object() ? engine::Json::GetString(row, "Place", "") : "";
+        if (area.Place.empty()) {
+            *error = at + ".Place must name a cinema area of the site";
+            return false;
+        }
+        if (!ReadCinemaLevels(engine::Json::Find(row, "Levels"), at + ".Levels", area.Levels,
+                              error) ||
+            !ReadUnlockLevels(engine::Json::Find(row, "Spaces"), at + ".Spaces", area.SpaceLevels,
+                              error)) {
+            return false;
+        }
+        balance.LaterCinemaAreas.push_back(std::move(area));
     }
     return true;
 }
@@ -258,6 +296,7 @@ bool ReadUnlocks(const engine::JsonValue& json, Balance& balance, std::string* e
                             balance.SpaceLevels, error) &&
            ReadBuildings(engine::Json::Find(*unlocks, "Buildings"), balance, error) &&
            ReadCinemaUpgrades(engine::Json::Find(*unlocks, "CinemaUpgrades"), balance, error) &&
+           ReadLaterCinemaAreas(engine::Json::Find(*unlocks, "CinemaAreas"), balance, error) &&
            ReadUpgrade(*upgrades, "Speed", balance.SpeedUpgrade, error) &&
            ReadUpgrade(*upgrades, "Capacity", balance.CapacityUpgrade, error) &&
            ReadWorkers(*unlocks, balance, error);

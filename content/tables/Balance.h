@@ -65,8 +65,21 @@ public:
     struct CinemaUpgrade {
         game::UnlockPointLevelInfo Level;
         std::vector<std::int32_t> Tickets;
+        // The tip ceiling of the films on its screen (the optional "TipCount", at least 1); 0
+        // leaves the road's.
+        std::int32_t TipCount = 0;
     };
     std::vector<CinemaUpgrade> CinemaUpgrades;
+    // A cinema area past the first (the optional "CinemaAreas" table): its point's levels, the
+    // build first, each putting up a screen with its film types, and the levels of its spaces
+    // from the first on, each sold by a point of its own.
+    struct LaterCinemaArea {
+        // The named area of the site; also its point's saved key.
+        std::string Place;
+        std::vector<CinemaUpgrade> Levels;
+        std::vector<game::UnlockPointLevelInfo> SpaceLevels;
+    };
+    std::vector<LaterCinemaArea> LaterCinemaAreas;
     // The avatar's speed and carrying capacity per upgrade level, level 0 first.
     std::vector<game::UpgradeableValueLevelInfo> SpeedUpgrade;
     std::vector<game::UpgradeableValueLevelInfo> CapacityUpgrade;
@@ -117,7 +130,8 @@ public:
     // balance file (not JSON, a missing or ill-typed table, no "money", a requirement below 1,
     // a negative amount, a reward of an unknown kind,
     // an unlock level with a negative star award or a required level below 1, a cinema
-    // upgrade without ticket prices or with one below 1, an upgrade table that is empty or
+    // level without ticket prices or with one below 1, a later cinema area without its place,
+    // levels or spaces, an upgrade table that is empty or
     // whose value falls, a worker level without a positive speed, a mission of an unknown kind
     // or without the field its kind needs, a negative focus delay, a target level below 1, a
     // game speed that is not a positive number).

@@ -148,7 +148,9 @@ game::OrderDisplay& AddOrderBubble(engine::SceneObject& root, const game::ItemTy
     return display;
 }
 
-void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orderItem) {
+void AddLogic(engine::SceneObject& root, float speed,
+              const std::vector<const game::ItemType*>& orderItems) {
+    const game::ItemType* orderItem = orderItems.empty() ? nullptr : orderItems.front();
     auto& car = root.AddComponent<game::CarController>();
     auto& agent = root.AddComponent<game::CarAgent>();
     agent.MoveSpeed = speed;
@@ -181,8 +183,13 @@ void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orde
     engine::Node& pad =
         Child(root, "Order Stop Point", Vec3(0.0f, 0.0f, -CarTemplates::kLength / 2.0f - 0.9f));
     PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, kOrderPadColor);
-    if (orderItem)
-        PadKit::Sign(pad.Object(), orderItem->ItemName);
+    for (const game::ItemType* item : orderItems) {
+        if (engine::SceneObject* sign =
+                item ? PadKit::Sign(pad.Object(), item->ItemName) : nullptr) {
+            sign->SetActive(item == orderItem);
+            car.OrderSigns.push_back({item, sign});
+        }
+    }
     car.OrderStopPoint = pad.Object().GetComponent<game::StopPoint>();
     car.OrderItem = orderItem;
     car.OrderDisplay = &AddOrderBubble(root, orderItem);
@@ -191,17 +198,17 @@ void AddLogic(engine::SceneObject& root, float speed, const game::ItemType* orde
 
 }  // namespace
 
-std::vector<engine::ObjectTemplate> CarTemplates::Cars(float speed,
-                                                       const game::ItemType* orderItem) {
+std::vector<engine::ObjectTemplate> CarTemplates::Cars(
+    float speed, const std::vector<const game::ItemType*>& orderItems) {
     std::vector<engine::ObjectTemplate> cars;
     for (const Paint& paint : kPaints) {
         auto material =
             std::make_shared<engine::Material>(std::string("Car ") + paint.name, paint.colour);
         cars.emplace_back(std::string("Car ") + paint.name,
-                          [material, speed, orderItem](engine::SceneObject& root) {
+                          [material, speed, orderItems](engine::SceneObject& root) {
                               root.AddComponent<corelib::PoolObject>();
                               AddLook(root, material);
-                              AddLogic(root, speed, orderItem);
+                              AddLogic(root, speed, orderItems);
                           });
     }
     return cars;

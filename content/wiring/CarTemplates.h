@@ -21,8 +21,10 @@ public:
     static constexpr float kHeight = 1.5f;
     static constexpr float kLength = 4.2f;
 
-    // One template per paint, named "Car <Paint>"; cars drive at `speed` and order `orderItem`.
-    static std::vector<engine::ObjectTemplate> Cars(float speed, const game::ItemType* orderItem);
+    // One template per paint, named "Car <Paint>"; cars drive at `speed` and order one of
+    // `orderItems` (the first until an area asks for another), each with its sign on the pad.
+    static std::vector<engine::ObjectTemplate> Cars(
+        float speed, const std::vector<const game::ItemType*>& orderItems);
     // A seated customer figure: its PoolObject and Customer, a body and a head.
     static engine::ObjectTemplate Figure(const std::string& name, bool woman);
 };

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "content/hud/HudKit.h"
+#include "content/site/CinemaAreaBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"
+#include "content/site/StoreBuilder.h"
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/CarTemplates.h"
 #include "content/wiring/PadKit.h"
@@ -201,20 +203,20 @@ struct RoadCapacity {
     std::int32_t litterPieces = 0;
 };
 
-RoadCapacity CapacityOf(const game::CinemaArea* area,
+RoadCapacity CapacityOf(const std::vector<const game::CinemaArea*>& areas,
                         std::initializer_list<const game::ObjectQueue*> lines) {
     RoadCapacity capacity;
     for (const game::ObjectQueue* line : lines) {
         if (line)
             capacity.carPlaces += line->QueuLength;
     }
-    if (!area)
-        return capacity;
-    for (const game::CarArea* space : area->CarAreas) {
-        ++capacity.carPlaces;
-        // The litter count is drawn below maxDirtyObjects.
-        if (space->ClearableArea)
-            capacity.litterPieces += std::max(space->ClearableArea->maxDirtyObjects - 1, 0);
+    for (const game::CinemaArea* area : areas) {
+        for (const game::CarArea* space : area->CarAreas) {
+            ++capacity.carPlaces;
+            // The litter count is drawn below maxDirtyObjects.
+            if (space->ClearableArea)
+                capacity.litterPieces += std::max(space->ClearableArea->maxDirtyObjects - 1, 0);
+        }
     }
     return capacity;
 }
@@ -235,10 +237,14 @@ void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
     std::int32_t carCopies = 0;
     auto& carPool = SceneObject::Create(std::string(game::CarSpawner::kCarPoolName))
                         .AddComponent<corelib::SceneObjectPool>();
-    const std::string product =
-        tables.layout.Stores.empty() ? std::string() : tables.layout.Stores.front().Product;
-    for (engine::ObjectTemplate& look :
-         CarTemplates::Cars(tables.road.CarSpeed, Item(tables, product))) {
+    // Every car may be asked for the snack of any store, the first store's until then.
+    std::vector<const game::ItemType*> snacks;
+    for (const SiteLayout::Store& store : tables.layout.Stores) {
+        const game::ItemType* snack = Item(tables, store.Product);
+        if (std::find(snacks.begin(), snacks.end(), snack) == snacks.end())
+            snacks.push_back(snack);
+    }
+    for (engine::ObjectTemplate& look : CarTemplates::Cars(tables.road.CarSpeed, snacks)) {
         std::string name = look.Name();
         carPool.AddPool(
             corelib::SceneObjectPool::Pool(std::move(name), std::move(look), cars, true));
@@ -330,12 +336,15 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
     return &space;
 }
 
-game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places) {
+// Store `index` of the layout, which serves the cinema area of the same index.
+game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places, size_t index) {
     const SiteLayout& layout = tables.layout;
     const RoadBalance& road = tables.road;
-    const SitePlaces::Store* place = places.Stores.empty() ? nullptr : &places.Stores.front();
-    if (layout.Stores.empty() || !Has(place, "Store 1"))
+    const SitePlaces::Store* place = index < places.Stores.size() ? &places.Stores[index] : nullptr;
+    if (index >= layout.Stores.size() ||
+        !Has(place, StoreBuilder::StoreName(static_cast<int>(index) + 1).c_str()))
         return nullptr;
+    const std::string& product = layout.Stores[index].Product;
     SceneObject& object = *place->Root;
     engine::Node* in = &place->InputPoint->GetNode();
     engine::Node* out = &place->OutputPoint->GetNode();
@@ -349,8 +358,8 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
         });
     auto& store = object.AddComponent<game::StoreController>();
     store.Key = object.Name();
-    store.OutItem = Item(tables, layout.Stores.front().Product);
-    store.InItem = Item(tables, InItemOf(layout.Stores.front().Product));
+    store.OutItem = Item(tables, product);
+    store.InItem = Item(tables, InItemOf(product));
     // Supplies are handed to the store above the input pad; snacks are taken at the output.
     PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
     PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
@@ -365,11 +374,12 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     return &store;
 }
 
-game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places) {
+// Cinema area `index` with its spaces and the store of the same index.
+game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places, size_t index) {
     const RoadBalance& road = tables.road;
     const SitePlaces::CinemaArea* place =
-        places.CinemaAreas.empty() ? nullptr : &places.CinemaAreas.front();
-    if (!Has(place, "Cinema Area 1"))
+        index < places.CinemaAreas.size() ? &places.CinemaAreas[index] : nullptr;
+    if (!Has(place, CinemaAreaBuilder::AreaName(static_cast<int>(index) + 1).c_str()))
         return nullptr;
     SceneObject& object = *place->Root;
     auto& area = object.AddComponent<game::CinemaArea>();
@@ -378,18 +388,24 @@ game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places
     area.TicketPrice = road.TicketPrice;
     area.EnterPoint = &place->EntryPoint->GetNode();
     area.LeavePoint = &place->LeavePoint->GetNode();
-    auto& film = place->Screen->AddComponent<game::CinemaScene>();
-    film.TipCount = road.TipCount;
-    area.CurrentCinemaScene = &film;
-    // Every screen shows a film with the road's tip ceiling; the area takes each new screen's
-    // film and film types.
-    for (game::UnlockableObjectVariant* screen : area.UnlockableObject->Variants)
-        screen->Object().AddComponent<game::CinemaScene>().TipCount = road.TipCount;
+    // Every screen shows a film, with the road's tip ceiling unless the unlock wiring gave it
+    // its level's; the area takes each new screen's film and film types. The screen itself is
+    // the first level's look where the unlock wiring built the area.
+    for (game::UnlockableObjectVariant* screen : area.UnlockableObject->Variants) {
+        if (!screen->GetComponent<game::CinemaScene>())
+            screen->Object().AddComponent<game::CinemaScene>().TipCount = road.TipCount;
+    }
+    auto* film = place->Screen->GetComponent<game::CinemaScene>();
+    if (!film) {
+        film = &place->Screen->AddComponent<game::CinemaScene>();
+        film->TipCount = road.TipCount;
+    }
+    area.CurrentCinemaScene = film;
     area.UnlockableObject->OnChangedVariant.Add(
         [&area](game::UnlockableObjectVariant& variant) { area.OnChangedVariant(variant); });
     for (const SitePlaces::Space& space : place->Spaces)
         area.CarAreas.push_back(BuildSpace(tables, space));
-    if (game::StoreController* store = BuildStore(tables, places))
+    if (game::StoreController* store = BuildStore(tables, places, index))
         area.Stores.push_back(store);
     return &area;
 }
@@ -443,10 +459,15 @@ void CustomerRoadBuilder::Build(const SitePlaces& places, const Tables& tables) 
     BuildRoadGround(tables.layout);
     game::ObjectQueue* ticketLine = BuildBoxOffice(tables, places.Office);
     BuildSpawner(places.Spawner, ticketLine);
-    const game::CinemaArea* area = BuildCinemaArea(tables, places);
+    // A site without places still reports its missing first area.
+    std::vector<const game::CinemaArea*> areas;
+    for (size_t i = 0; i < std::max<size_t>(places.CinemaAreas.size(), 1); ++i) {
+        if (const game::CinemaArea* area = BuildCinemaArea(tables, places, i))
+            areas.push_back(area);
+    }
     game::ObjectQueue* washLine = BuildCarWash(tables, places.Wash);
     // The pools are pre-warmed when the scene's components are created, after this build.
-    BuildPools(tables, CapacityOf(area, {ticketLine, washLine}));
+    BuildPools(tables, CapacityOf(areas, {ticketLine, washLine}));
 }
 
 }  // namespace content

@@ -1,16 +1,16 @@
 #pragma once
 // Puts the customer road's logic on the places the site builder made: the car, customer and
 // litter pools, the box office (money grid, ticket point wired to SellTicket, barrier triggers,
-// line) and the spawner that feeds its line, "Cinema Area 1" with its film, spaces (money grid,
-// litter and cleaning point each) and store, the car wash with its line, and the counter of
-// the road (RoadStats). Numbers come from RoadBalance. The avatar's pads are there too: a fill
-// pad on the ticket point and on every cleaning point, a give pad at the store's input and the
-// car wash's supply point, and a take pad at the store's output.
+// line) and the spawner that feeds its line, every cinema area ("Cinema Area i") with its film,
+// spaces (money grid, litter and cleaning point each) and the store of its number ("Store i"),
+// the car wash with its line, and the counter of the road (RoadStats). Numbers come from RoadBalance. The avatar's pads are there too: a fill
+// pad on the ticket point and on every cleaning point, a give pad at each store's input and the
+// car wash's supply point, and a take pad at each store's output.
 //
 // What unlock points build is read off the places, so the builder runs after the unlock
 // wiring: a place that carries an UnlockableObject ("Cinema Area 1", "Space 1.1" ...) is built
 // by it; one that does not (a scene without the unlock wiring) gets one on a child named
-// kUnlockableName, built once a point binds it. "Store 1" and "Car Wash" keep their controller
+// kUnlockableName, built once a point binds it. The stores and "Car Wash" keep their controller
 // beside their unlockable object, and each of its variants gets the StoreVariant / CarWashVariant
 // of its level. The box office is built from the start (nothing builds it). No unlock point is made
 // here.

@@ -140,18 +140,20 @@ engine::SceneObject& PadKit::MakeMovingPad(engine::SceneObject& object, const ch
     return visual;
 }
 
-void PadKit::Sign(engine::SceneObject& pad, std::string_view itemName) {
-    static const std::shared_ptr<const engine::Mesh> mesh = engine::Mesh::Plane(engine::Vec2(kSignSize));
+engine::SceneObject* PadKit::Sign(engine::SceneObject& pad, std::string_view itemName) {
+    static const std::shared_ptr<const engine::Mesh> mesh =
+        engine::Mesh::Plane(engine::Vec2(kSignSize));
     std::shared_ptr<engine::Material> paint = ItemCatalog::Current().IconPaint(itemName);
     if (!paint)
-        return;
+        return nullptr;
     engine::Node* visual = pad.GetNode().Find(kVisualName);
     if (!visual)
-        return;
+        return nullptr;
     engine::SceneObject& sign = engine::SceneObject::Create(kSignName, visual);
     sign.GetNode().SetLocalPosition(engine::Vec3(0.0f, kSignLift, 0.0f));
     sign.GetNode().SetRotation(CameraHeading());
     sign.AddComponent<engine::MeshRenderer>(mesh, std::move(paint));
+    return &sign;
 }
 
 void PadKit::Ring(game::TimeProggressPoint& point) {

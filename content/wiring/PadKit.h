@@ -54,8 +54,8 @@ public:
 
     // The icon of the item kind `itemName` (or ItemIcons::kBin) lying on the disc of `pad` (an
     // object MakePad made), upright for the camera, so the player sees what the pad takes or
-    // gives.
-    static void Sign(engine::SceneObject& pad, std::string_view itemName);
+    // gives. Returns the sign; null for a kind without an icon or a pad without a disc.
+    static engine::SceneObject* Sign(engine::SceneObject& pad, std::string_view itemName);
     // A ring of segments round the pad of `point`, filling as the point fills.
     static void Ring(game::TimeProggressPoint& point);
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
+#include "game/cinema/CinemaScene.h"
 #include "game/data/WorldDataController.h"
 #include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
@@ -102,58 +103,95 @@ void RegisterFilmIcons(size_t types) {
     }
 }
 
-// One screen of the cinema: a variant offering film types at these ticket prices, in the look
-// of its level.
+// One screen of the cinema: a variant offering film types at its level's ticket prices, in the
+// look of its level, showing films with its level's tip ceiling (the road's unless it sets one).
 void AddScreen(game::UnlockableObject& cinema, const SitePlaces::BuildLooks& looks,
-               const std::vector<std::int32_t>& tickets) {
+               const Balance::CinemaUpgrade& level) {
     SceneObject& object = Kit::VariantObject(cinema.Object(), cinema.Variants.size(), &looks);
     auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
+    const std::vector<std::int32_t>& tickets = level.Tickets;
     for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
+    object.AddComponent<game::CinemaScene>().TipCount =
+        level.TipCount > 0 ? level.TipCount : RoadBalance::Current().TipCount;
     cinema.Variants.push_back(&screen);
 }
 
-// Cinema Area 1 is built in a new game (its free first level, one film at the road's ticket
-// price) and upgraded at its upgrade spot, which the mission chain switches on: each paid
-// upgrade puts up a new screen whose film types the player chooses from, the choice setting the
-// ticket price. Its point's key is the area's name. It starts on only for a record without it,
-// so that an old save gets its free level; a paid level hides the point until the chain
-// switches it on again.
-void BuildCinemaArea(engine::Node& world, const Balance& balance,
-                     const SitePlaces::CinemaArea& area) {
+// A cinema area's point, at its upgrade spot (its key the area's name), and the screen each
+// level puts up, whose film types the player chooses from at these ticket prices, the choice
+// setting the ticket price.
+game::UnlockPoint& BuildCinemaPoint(engine::Node& world,
+                                    const std::vector<Balance::CinemaUpgrade>& screens,
+                                    const SitePlaces::CinemaArea& area, bool defaultActive) {
     SceneObject& place = *area.Root;
-    std::vector<game::UnlockPointLevelInfo> levels{kFreeLevel};
-    size_t types = 1;
-    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades) {
-        levels.push_back(upgrade.Level);
-        types = std::max(types, upgrade.Tickets.size());
-    }
+    std::vector<game::UnlockPointLevelInfo> levels;
+    for (const Balance::CinemaUpgrade& screen : screens)
+        levels.push_back(screen.Level);
     const SceneObject& spot = area.UpgradePoint ? *area.UpgradePoint : place;
-    game::UnlockPoint& point =
-        AddPoint(world, place.Name(), spot.GetNode().Position(), std::move(levels), true);
+    game::UnlockPoint& point = AddPoint(world, place.Name(), spot.GetNode().Position(),
+                                        std::move(levels), defaultActive);
     auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
     cinema.FocusPoint = &place.GetNode();
-    RegisterFilmIcons(types);
-    AddScreen(cinema, area.Looks, {RoadBalance::Current().TicketPrice});
-    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades)
-        AddScreen(cinema, area.Looks, upgrade.Tickets);
+    for (const Balance::CinemaUpgrade& screen : screens)
+        AddScreen(cinema, area.Looks, screen);
     Kit::UseLooks(cinema, area.Looks);
     Kit::AddBuildEffect(cinema);
     point.UnlockableObject = &cinema;
-    MarkPaid(point.Key);
+    return point;
 }
 
-void BuildSpaces(engine::Node& world, const Balance& balance, const SitePlaces::CinemaArea& area) {
-    for (size_t i = 0; i < balance.SpaceLevels.size(); ++i) {
-        // Space 1 is built in a new game; the table starts at space 2.
-        if (i + 1 >= area.Spaces.size())
-            break;
-        const SitePlaces::Space& space = area.Spaces[i + 1];
-        // The mission chain switches each space's point on.
-        game::UnlockPoint& point =
-            AddPoint(world, space.Root->Name(), space.Root->GetNode().Position(),
-                     {balance.SpaceLevels[i]}, false);
+// The spaces of `area` from its space `first` (from 0) on, one point each with its level of
+// `levels`; the mission chain switches each on.
+void BuildSpaces(engine::Node& world, const std::vector<game::UnlockPointLevelInfo>& levels,
+                 const SitePlaces::CinemaArea& area, size_t first) {
+    for (size_t i = 0; i < levels.size() && first + i < area.Spaces.size(); ++i) {
+        const SitePlaces::Space& space = area.Spaces[first + i];
+        game::UnlockPoint& point = AddPoint(world, space.Root->Name(),
+                                            space.Root->GetNode().Position(), {levels[i]}, false);
         MakeUnlockable(*space.Root, point, &space.Looks);
     }
+}
+
+// Cinema Area 1 is built in a new game (its free first level, one film at the road's ticket
+// price) and upgraded at its upgrade spot, which the mission chain switches on. Its point starts
+// on only for a record without it, so that an old save gets its free level; a paid level hides
+// the point until the chain switches it on again.
+void BuildFirstArea(engine::Node& world, const Balance& balance,
+                    const SitePlaces::CinemaArea& area) {
+    std::vector<Balance::CinemaUpgrade> screens{{kFreeLevel, {RoadBalance::Current().TicketPrice}}};
+    screens.insert(screens.end(), balance.CinemaUpgrades.begin(), balance.CinemaUpgrades.end());
+    BuildCinemaPoint(world, screens, area, true);
+    MarkPaid(area.Root->Name());
+    if (area.Spaces.empty())
+        return;
+    BuildStartingPlace(world, area.Spaces.front());
+    // The table starts at the second space.
+    BuildSpaces(world, balance.SpaceLevels, area, 1);
+}
+
+// The later areas the table sells: each built by its point's first level, which the mission
+// chain switches on like its upgrades, and every space of it behind a point of its own.
+void BuildLaterAreas(engine::Node& world, const Balance& balance, const SitePlaces& places) {
+    for (const Balance::LaterCinemaArea& sold : balance.LaterCinemaAreas) {
+        const auto area = std::ranges::find_if(places.CinemaAreas, [&](const auto& place) {
+            return place.Root->Name() == sold.Place;
+        });
+        if (area == places.CinemaAreas.end())
+            continue;
+        BuildCinemaPoint(world, sold.Levels, *area, false);
+        BuildSpaces(world, sold.SpaceLevels, *area, 0);
+    }
+}
+
+// The most film types any screen offers.
+size_t FilmTypes(const Balance& balance) {
+    size_t types = 1;
+    for (const Balance::CinemaUpgrade& upgrade : balance.CinemaUpgrades)
+        types = std::max(types, upgrade.Tickets.size());
+    for (const Balance::LaterCinemaArea& area : balance.LaterCinemaAreas) {
+        for (const Balance::CinemaUpgrade& level : area.Levels)
+            types = std::max(types, level.Tickets.size());
+    }
+    return types;
 }
 
 void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlaces& places) {
@@ -172,19 +210,17 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
     }
 }
 
-// The stores and cinema areas the unlock table sells nothing for yet stand unbuilt: hidden, with
-// only their placeholders on the ground.
-void HideUnsold(const Balance& balance, const SitePlaces& places) {
-    for (const SitePlaces::Store& store : places.Stores) {
-        const bool sold = std::ranges::any_of(balance.Buildings, [&](const auto& building) {
-            return building.Place == store.Root->Name();
-        });
-        if (!sold)
-            store.Root->SetActive(false);
-    }
-    for (const SitePlaces::CinemaArea& area :
-         places.CinemaAreas | std::views::drop(UnlockBuilder::kCinemaArea))
-        area.Root->SetActive(false);
+// The stores and cinema areas the unlock table sells nothing for (nothing builds them) stand
+// unbuilt: hidden, with only their placeholders on the ground.
+void HideUnsold(const SitePlaces& places) {
+    const auto hide = [](SceneObject& place) {
+        if (!place.GetComponent<game::UnlockableObject>())
+            place.SetActive(false);
+    };
+    for (const SitePlaces::Store& store : places.Stores)
+        hide(*store.Root);
+    for (const SitePlaces::CinemaArea& area : places.CinemaAreas)
+        hide(*area.Root);
 }
 
 // A pad that buys the next level of `value`, with the value and price on a board beside it.
@@ -253,15 +289,12 @@ void UnlockBuilder::Build(const Balance& balance, const SitePlaces& places) {
     SceneObject* world = SceneObject::Find(kWorldName);
     if (!world)
         return;
-    if (places.CinemaAreas.size() >= static_cast<size_t>(kCinemaArea)) {
-        const SitePlaces::CinemaArea& area = places.CinemaAreas[kCinemaArea - 1];
-        BuildCinemaArea(world->GetNode(), balance, area);
-        if (!area.Spaces.empty())
-            BuildStartingPlace(world->GetNode(), area.Spaces.front());
-        BuildSpaces(world->GetNode(), balance, area);
-    }
+    RegisterFilmIcons(FilmTypes(balance));
+    if (places.CinemaAreas.size() >= static_cast<size_t>(kCinemaArea))
+        BuildFirstArea(world->GetNode(), balance, places.CinemaAreas[kCinemaArea - 1]);
+    BuildLaterAreas(world->GetNode(), balance, places);
     BuildBuildings(world->GetNode(), balance, places);
-    HideUnsold(balance, places);
+    HideUnsold(places);
     BuildUpgrades(places.UpgradeBoard);
     BuildRequiredLevelPopup();
 }

@@ -6,16 +6,20 @@
 //   built from the start; the points stay hidden. The area's point then sells its upgrades (the
 //   "CinemaUpgrades" table) at its upgrade spot, switched on level by level by the mission
 //   chain; each puts up a new screen whose film types (ticket prices) the player chooses from.
+// - the later cinema areas of the "CinemaAreas" table ("Cinema Area 2", "Cinema Area 3"), each
+//   built and upgraded by one point at its upgrade spot whose levels (the build first) put up
+//   screens with their film types, as Cinema Area 1's upgrades do.
 // - unlock points under "World" (the world controller registers and starts them), each on its
 //   own pay pad with its price, level and progress bar on a board lying beside it:
-//   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first, and one
-//   per building ("Store 1", "Car Wash"), its pad where the table puts it; all off at start:
-//   the mission chain switches each on for its next level (MissionBuilder).
+//   "Space 1.2" .. in the middle of each parking space of Cinema Area 1 past the first and of
+//   every space of the later areas, and one per building ("Store 1" .. "Store 3", "Car Wash"),
+//   its pad where the table puts it; all off at start: the mission chain switches each on for
+//   its next level (MissionBuilder). A level may need a player level (its RequiredLevel).
 //   Each builds the unlockable object made on its place, which hides the place until paid and
 //   shows its placeholder meanwhile; the place's looks per level stack up, each popping in with
 //   the build's burst and chime.
-// - the stores and cinema areas the table sells nothing for yet: hidden, only their
-//   placeholders on the ground.
+// - the stores and cinema areas the table sells nothing for: hidden, only their placeholders
+//   on the ground.
 // - the two upgrade pads at the "Upgrade Board" (speed left, capacity right), each buying the
 //   next level of its value when the avatar steps on it, with its value and price shown above.
 // - the required-level sign ("Required Level Popup"), shown over a point that needs a higher

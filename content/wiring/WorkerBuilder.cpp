@@ -37,15 +37,18 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// A cinema area's workers: the store its waiter serves from and their places at the hut. A
-// later area adds a row.
+// A cinema area's workers: the store its waiter serves from and their places at the hut.
 struct Crew {
     int cinemaArea;
     int store;
     const char* cleanerPlace;
     const char* waiterPlace;
 };
-constexpr Crew kCrews[] = {{1, 1, "Cleaner", "Waiter"}};
+// The later rows' places are not named like their workers ("Cleaner 2" ...), so a look-up by
+// name finds the one it means.
+constexpr Crew kCrews[] = {{1, 1, "Cleaner", "Waiter"},
+                           {2, 2, "Cleaner Place 2", "Waiter Place 2"},
+                           {3, 3, "Cleaner Place 3", "Waiter Place 3"}};
 constexpr const char* kCashierPlace = "Cashier";
 
 // Workers wait beside their pads (to the west, between two pads), in the place's frame.

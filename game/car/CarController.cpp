@@ -10,11 +10,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "game/car/CarQueueState.h"
 #include "game/car/Customer.h"
 #include "game/car/GoCarExitState.h"
 #include "game/car/GoWatchCinemaState.h"
 #include "game/car/ICarArea.h"
+#include "game/data/ItemType.h"
 #include "game/points/StopPoint.h"
 #include "game/state_machine/SimpleAgent.h"
 #include "game/ui/OrderDisplay.h"
@@ -45,6 +47,18 @@ void CarController::SetHasOrder(bool value) {
     hasOrder = value;
     if (OrderStopPoint)
         OrderStopPoint->Object().SetActive(value);
+}
+
+void CarController::SetOrderItem(const ItemType* item) {
+    if (item == OrderItem)
+        return;
+    OrderItem = item;
+    if (OrderDisplay && OrderDisplay->Icon && item)
+        OrderDisplay->Icon->SetSprite(item->Icon.empty() ? item->ItemName : item->Icon);
+    for (const OrderSign& sign : OrderSigns) {
+        if (sign.Sign)
+            sign.Sign->SetActive(sign.Item == item);
+    }
 }
 
 bool CarController::TurnTowards(const engine::Quat& rotation) {

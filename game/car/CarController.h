@@ -27,6 +27,7 @@
 namespace engine {
 class NavObstacle;
 class Node;
+class SceneObject;
 }  // namespace engine
 
 namespace game {
@@ -74,10 +75,20 @@ public:
     // The pad on which the avatar hands an order over; shown exactly while HasOrder.
     game::StopPoint* OrderStopPoint = nullptr;
     const ItemType* OrderItem = nullptr;
+    // The signs on the order pad, one for each snack a car may be asked for: the sign of
+    // OrderItem shows, the others are hidden.
+    struct OrderSign {
+        const ItemType* Item = nullptr;
+        engine::SceneObject* Sign = nullptr;
+    };
+    std::vector<OrderSign> OrderSigns;
 
     bool HasOrder() const { return hasOrder; }
     // Stores the flag, then shows or hides OrderStopPoint's object.
     void SetHasOrder(bool value);
+    // What the next order asks for (the snack of the store serving the car's area): sets
+    // OrderItem, the bubble's picture and the pad's sign. Nothing changes for the same item.
+    void SetOrderItem(const ItemType* item);
     // The parking space of this visit; kept after the car has left it until the next visit.
     ICarArea* CarArea() const { return carArea; }
     void SetCarArea(ICarArea* value) { carArea = value; }

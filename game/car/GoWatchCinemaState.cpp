@@ -147,6 +147,7 @@ void GoWatchCinemaState::PlaceOrderOrNot() {
     const bool orders =
         cinemaArea->TakesOrders() && engine::Random::Range(0, kChanceDraws) <= kOrderThreshold;
     if (orders) {
+        car->SetOrderItem(cinemaArea->OrderItem());
         WatchCinema(kOrderWatchDuration);
         SetOrder(kOrderWatchDuration);
     } else {

@@ -46,6 +46,11 @@ StoreController* CinemaArea::GetAvailableStore() const {
     return found != Stores.end() ? *found : nullptr;
 }
 
+const ItemType* CinemaArea::OrderItem() const {
+    const StoreController* store = GetAvailableStore();
+    return store ? store->OutItem : nullptr;
+}
+
 std::int32_t CinemaArea::TipCount() const {
     return CurrentCinemaScene ? CurrentCinemaScene->TipCount : 0;
 }

@@ -29,6 +29,7 @@ namespace game {
 
 class CarArea;
 class CinemaScene;
+class ItemType;
 class StoreController;
 class UnlockableObject;
 class UnlockableObjectVariant;
@@ -63,11 +64,12 @@ public:
     // The first built store in Stores, or null: cars parked here order only when there is one.
     StoreController* GetAvailableStore() const;
 
-    // ICinemaArea: EnterPoint, LeavePoint, whether there is an available store, and the
-    // current film's TipCount.
+    // ICinemaArea: EnterPoint, LeavePoint, whether there is an available store and its snack,
+    // and the current film's TipCount.
     const engine::Node* CarEntryPoint() const override { return EnterPoint; }
     const engine::Node* CarLeavePoint() const override { return LeavePoint; }
     bool TakesOrders() const override { return GetAvailableStore() != nullptr; }
+    const ItemType* OrderItem() const override;
     std::int32_t TipCount() const override;
 
     // Wired to the unlockable object's changed-variant event: takes the variant's film and

@@ -1,11 +1,15 @@
 // The cars on the real scene "Game", headless: with everything built and the site kept busy (the
 // ticket and cleaning points worked the moment they open, the car wash kept in soap), the site
-// runs for minutes at a fixed seed, no two live cars' bodies ever share ground, and every car
-// taken from its pool is back in it within a bound.
+// runs for minutes at a fixed seed, no two live cars' bodies ever share ground, every car
+// taken from its pool is back in it within a bound, cars park in every cinema area and each
+// order asks for the snack of the store serving the area. The box office fills the first areas
+// first, faster than their films end, so for the second half the spaces of all areas but the
+// last are held (reserved as they come free) and every car drives on to the last one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,11 +19,15 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "game/car/CarAgent.h"
+#include "game/car/CarController.h"
+#include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
+#include "game/cinema/CinemaArea.h"
 #include "game/cinema/ClearableArea.h"
 #include "game/data/IntData.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
+#include "game/store/StoreController.h"
 #include "testkit/TestWorld.h"
 #include "testkit/game/BuildEverything.h"
 #include "testkit/game/ScopedServices.h"
@@ -60,8 +68,22 @@ protected:
         wash = game::CarWashController::Instance();
     }
 
+    // Reserves each free space of every area but the last, so that the box office sends the cars
+    // on to the last area.
+    static void HoldEarlierAreas() {
+        const std::vector<game::CinemaArea*>& areas = game::CinemaArea::CinemaAreas();
+        for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
+            for (game::CarArea* space : areas[i]->CarAreas) {
+                if (space->IsAvailable())
+                    space->SetIsRezerve(true);
+            }
+        }
+    }
+
     // One frame, with the points worked as the avatar and its workers would at their busiest.
     void Frame() {
+        if (engine::Time::GameTime() > kBusyMinutes * 30.0)
+            HoldEarlierAreas();
         if (wash && wash->Data() && wash->Data()->Value == 0)
             wash->Data()->Value = kSoap;
         if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
@@ -86,6 +108,22 @@ protected:
         for (const game::CarAgent* car : cars) takenAt.try_emplace(car, now);
     }
 
+    // Notes the areas cars are parked in, and the orders that ask for another snack than the
+    // area's store sells.
+    void SampleAreas() {
+        for (const game::CinemaArea* area : game::CinemaArea::CinemaAreas()) {
+            for (const game::CarArea* space : area->CarAreas) {
+                const game::CarController* car = space->Car();
+                if (!car)
+                    continue;
+                parkedIn.insert(area);
+                const game::StoreController* store = area->GetAvailableStore();
+                if (car->HasOrder() && (!store || car->OrderItem != store->OutItem))
+                    ++strayOrders;
+            }
+        }
+    }
+
     // The longest visit, counting those still under way as ending now.
     double LongestVisit(double now) const {
         double longest = longestVisit;
@@ -99,6 +137,8 @@ protected:
     game::CarWashController* wash = nullptr;
     std::map<const game::CarAgent*, double> takenAt;
     double longestVisit = 0.0;
+    std::set<const game::CinemaArea*> parkedIn;
+    int strayOrders = 0;
 };
 
 TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLeaves) {
@@ -111,6 +151,7 @@ TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLe
         const std::vector<game::CarAgent*>& cars = game::CarAgent::Live();
         mostCars = std::max(mostCars, cars.size());
         SampleVisits(cars, engine::Time::GameTime());
+        SampleAreas();
         overlaps += Overlaps(cars, engine::Time::GameTime(), overlaps == 0);
     }
     EXPECT_EQ(overlaps, 0) << "frames x pairs with two cars on the same ground";
@@ -118,6 +159,10 @@ TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLe
     EXPECT_LE(LongestVisit(engine::Time::GameTime()), kLongestVisit)
         << "a car did not get back to its pool";
     EXPECT_GT(RoadStats::Instance()->Totals().carsWashed, 0) << "cars were washed too";
+    EXPECT_GE(game::CinemaArea::CinemaAreas().size(), 3u);
+    EXPECT_EQ(parkedIn.size(), game::CinemaArea::CinemaAreas().size())
+        << "cars parked in every cinema area";
+    EXPECT_EQ(strayOrders, 0) << "frames x cars whose order is not their area's snack";
 }
 
 }  // namespace

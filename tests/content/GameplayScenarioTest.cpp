@@ -443,8 +443,41 @@ TEST_F(GameplayScenarioTest, TheFirstAreasScreensOfferFilmTypesWhoseChoiceSetsTh
     screen->OnSelectTypeEvent.Invoke(1);
     EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[1]);
     EXPECT_NE(area->TipCount(), 0) << "every screen shows a film with tips";
+    const std::int32_t tips = balance.CinemaUpgrades[0].TipCount;
+    EXPECT_EQ(area->TipCount(), tips > 0 ? tips : RoadBalance::Current().TipCount)
+        << "its level's tips";
 
     EXPECT_FALSE(point->IsActive()) << "the upgrades wait for their missions";
+}
+
+TEST_F(GameplayScenarioTest, TheLaterAreasWaitUnbuiltAndEachLevelsScreenSetsItsTicketAndTips) {
+    const Balance& balance = Balance::Current();
+    ASSERT_FALSE(balance.LaterCinemaAreas.empty());
+    LoadGame();
+    for (const Balance::LaterCinemaArea& sold : balance.LaterCinemaAreas) {
+        SCOPED_TRACE(sold.Place);
+        game::UnlockPoint* point = Point(sold.Place);
+        ASSERT_NE(point, nullptr);
+        EXPECT_FALSE(point->IsActive()) << "the area waits for its mission";
+        ASSERT_EQ(point->Levels.size(), sold.Levels.size());
+        auto* cinema =
+            dynamic_cast<game::UnlockableObjectWithSelectableType*>(point->UnlockableObject);
+        ASSERT_NE(cinema, nullptr);
+        // A hidden area is found through what builds it: name look-ups skip hidden objects.
+        auto* area = cinema->GetComponent<game::CinemaArea>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->IsAvailable()) << "not built in a new game";
+        ASSERT_EQ(area->Stores.size(), 1u) << "its own store serves it";
+        for (size_t level = 0; level < sold.Levels.size(); ++level) {
+            point->PointData().LevelIndex = static_cast<std::int32_t>(level) + 1;
+            cinema->UpdateVariant();
+            EXPECT_EQ(area->TicketPrice, sold.Levels[level].Tickets[0]) << "level " << level + 1;
+            EXPECT_EQ(area->TipCount(), sold.Levels[level].TipCount > 0
+                                            ? sold.Levels[level].TipCount
+                                            : RoadBalance::Current().TipCount);
+        }
+        EXPECT_TRUE(area->IsAvailable());
+    }
 }
 
 // The first upgrade's show offers the film types on a strip: a drag by the pointer centres the

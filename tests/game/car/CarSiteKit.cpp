@@ -91,7 +91,7 @@ const ItemList& Items() {
 const std::vector<std::string>& CarLooks() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> looks;
-        for (const engine::ObjectTemplate& look : content::CarTemplates::Cars(0.0f, nullptr))
+        for (const engine::ObjectTemplate& look : content::CarTemplates::Cars(0.0f, {}))
             looks.push_back(look.Name());
         return looks;
     }();
