@@ -29,8 +29,12 @@ void Node::SetLocalScale(const Vec3& scale) {
 }
 
 void Node::MarkDirty() {
-    if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
+    // Descendants of a dirty node are dirty (and changed) already; each cache is read and
+    // cleared on its own, so only a node with both dirty stops the walk.
+    if (dirty_ && rotationDirty_) return;
     dirty_ = true;
+    rotationDirty_ = true;
+    ++moveCount_;
     MarkChanged();
     for (Node* child : children_) child->MarkDirty();
 }
@@ -56,7 +60,12 @@ Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
 
 Quat Node::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ =
+            parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 Vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
@@ -135,6 +144,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (std::vector<Node*>* siblings = Siblings()) siblings->push_back(this);
 
     dirty_ = false;  // force MarkDirty to walk this subtree
+    rotationDirty_ = false;
     MarkDirty();
     if (keepWorld) {
         SetPosition(worldPosition);
