@@ -29,11 +29,8 @@ void Node::SetLocalScale(const Vec3& scale) {
 }
 
 void Node::MarkDirty() {
-    // Descendants of a dirty node are dirty (and changed) already; each cache is read and
-    // cleared on its own, so only a node with both dirty stops the walk.
-    if (dirty_ && rotationDirty_) return;
+    if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
-    rotationDirty_ = true;
     ++moveCount_;
     MarkChanged();
     for (Node* child : children_) child->MarkDirty();
@@ -60,12 +57,7 @@ Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
 
 Quat Node::Rotation() const {
-    if (rotationDirty_) {
-        worldRotation_ =
-            parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
-        rotationDirty_ = false;
-    }
-    return worldRotation_;
+    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
 }
 
 Vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
@@ -144,7 +136,6 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (std::vector<Node*>* siblings = Siblings()) siblings->push_back(this);
 
     dirty_ = false;  // force MarkDirty to walk this subtree
-    rotationDirty_ = false;
     MarkDirty();
     if (keepWorld) {
         SetPosition(worldPosition);

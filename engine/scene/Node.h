@@ -1,9 +1,7 @@
 #pragma once
 // The place of a scene object: local position, rotation and scale relative to
 // its parent, and its ordered children. World values are derived from a cached
-// local-to-world matrix that is rebuilt lazily after a change up the chain; the world
-// rotation is cached apart, as the product of the local rotations up the chain (reading it
-// off the matrix would round differently), and rebuilt lazily on its own.
+// local-to-world matrix that is rebuilt lazily after a change up the chain.
 //
 // Besides the matrix's own dirty flag a node carries a changed flag for one
 // consumer (the contact system): set when the node or an ancestor moves, or
@@ -78,9 +76,9 @@ public:
     // or nullptr. The first child with a matching name is taken at each step.
     Node* Find(std::string_view path) const;
 
-    // Goes up at a move of the node or an ancestor that follows a read of its world position
-    // or rotation: a value derived from both holds while the count stays as it was when the
-    // value was taken.
+    // Goes up at a move of the node or an ancestor that follows a read of its world matrix
+    // (LocalToWorld, Position and the like): a value derived from the world pose, taken with
+    // such a read, holds while the count stays as it was then.
     uint32_t MoveCount() const { return moveCount_; }
 
     static constexpr uint32_t kNoWatcher = ~uint32_t{0};
@@ -110,11 +108,9 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
-    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     uint32_t watcher_ = kNoWatcher;
     uint32_t moveCount_ = 0;
     mutable bool dirty_ = true;
-    mutable bool rotationDirty_ = true;
     bool changed_ = true;
 
     static inline std::vector<HandleId> changedWatched_;

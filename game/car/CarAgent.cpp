@@ -90,7 +90,7 @@ Bound BoundOf(const Box& box) {
 
 // Whether `car`'s body may reach into `bound`. Half the sum of the body's sides is at least
 // half its diagonal, which saves a root per pair.
-bool MayOverlap(const Bound& bound, const CarAgent& car) {
+inline bool MayOverlap(const Bound& bound, const CarAgent& car) {
     const Vec2 apart = car.GroundFooting().center - bound.center;
     const float reach =
         bound.radius + 0.5f * (std::abs(car.BodySize.x) + std::abs(car.BodySize.y));
