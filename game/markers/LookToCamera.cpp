@@ -8,7 +8,6 @@ namespace game {
 
 void LookToCamera::SetCamTransform(engine::Node* camera) {
     camTransform = camera ? &camera->Object() : nullptr;
-    lookMoves = kNoLook;
 }
 
 engine::Node* LookToCamera::CamTransform() const {
@@ -24,16 +23,8 @@ void LookToCamera::OnStart() {
 }
 
 void LookToCamera::OnLateFrame() {
-    const engine::Node* camera = CamTransform();
-    if (!camera)
-        return;
-    if (lookMoves != camera->MoveCount()) {
-        // Reading the matrix makes the camera's next move count up.
-        camera->LocalToWorld();
-        look = engine::Math::LookRotation(camera->Forward(), engine::kWorldUp);
-        lookMoves = camera->MoveCount();
-    }
-    GetNode().SetRotation(look);
+    if (const engine::Node* camera = CamTransform())
+        GetNode().SetRotation(engine::Math::LookRotation(camera->Forward(), engine::kWorldUp));
 }
 
 }  // namespace game

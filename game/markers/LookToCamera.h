@@ -2,9 +2,6 @@
 // A billboard: turns its node to face the way the camera looks, so labels over the site stay
 // parallel to the screen (not turned towards the camera's position, which would skew labels at
 // the edges of the view). Works under rotated parents: the world rotation is set.
-#include <cstdint>
-
-#include "engine/math/Types.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -32,11 +29,6 @@ protected:
 
 private:
     engine::Handle<engine::SceneObject> camTransform;
-    // The rotation that faces the camera's way, and the camera's move count when it was taken:
-    // the camera stands still most frames, and the look is worked out once per move.
-    engine::Quat look = engine::kIdentityRotation;
-    std::uint32_t lookMoves = kNoLook;
-    static constexpr std::uint32_t kNoLook = ~std::uint32_t{0};
 };
 
 }  // namespace game
