@@ -31,6 +31,7 @@ void Node::SetLocalScale(const Vec3& scale) {
 void Node::MarkDirty() {
     if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
+    ++moveCount_;
     MarkChanged();
     for (Node* child : children_) child->MarkDirty();
 }

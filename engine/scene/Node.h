@@ -76,6 +76,11 @@ public:
     // or nullptr. The first child with a matching name is taken at each step.
     Node* Find(std::string_view path) const;
 
+    // Goes up at a move of the node or an ancestor that follows a read of its world matrix
+    // (LocalToWorld, Position and the like): a value derived from the world pose, taken with
+    // such a read, holds while the count stays as it was then.
+    uint32_t MoveCount() const { return moveCount_; }
+
     static constexpr uint32_t kNoWatcher = ~uint32_t{0};
     bool Changed() const { return changed_; }
     // Only right after reading LocalToWorld, so that a dirty node always reads as changed.
@@ -104,6 +109,7 @@ private:
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
     uint32_t watcher_ = kNoWatcher;
+    uint32_t moveCount_ = 0;
     mutable bool dirty_ = true;
     bool changed_ = true;
 

@@ -59,16 +59,42 @@ bool Covers(const Box& box, Vec2 point) {
            std::abs(glm::dot(offset, box.v)) <= box.halfV;
 }
 
-// The body of a car of `size` standing at `position`, its front along `front`.
-Box BodyAt(Vec2 size, const engine::Vec3& position, const engine::Vec3& front) {
-    Vec2 forward = Ground(front);
-    forward = glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
-    return {Ground(position), forward, Perpendicular(forward), 0.5f * size.y, 0.5f * size.x};
+// The unit ground direction of `front`; straight ahead along +z when it has none.
+Vec2 GroundFront(const engine::Vec3& front) {
+    const Vec2 forward = Ground(front);
+    return glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
+}
+
+// The body of a car of `size` standing at `center`, its unit front along `forward`.
+Box BodyAt(Vec2 size, Vec2 center, Vec2 forward) {
+    return {center, forward, Perpendicular(forward), 0.5f * size.y, 0.5f * size.x};
 }
 
 Box Body(const CarAgent& car) {
-    const engine::Node& node = car.GetNode();
-    return BodyAt(car.BodySize, node.Position(), node.Forward());
+    const CarAgent::Footing& footing = car.GroundFooting();
+    return BodyAt(car.BodySize, footing.center, footing.front);
+}
+
+// A circle round a box on the ground, with extra room far above rounding, so that a car whose
+// body lies outside it is one the exact test finds apart as well.
+struct Bound {
+    Vec2 center;
+    float radius;
+};
+
+constexpr float kBoundMargin = 0.1f;
+
+Bound BoundOf(const Box& box) {
+    return {box.center, std::sqrt(box.halfU * box.halfU + box.halfV * box.halfV) + kBoundMargin};
+}
+
+// Whether `car`'s body may reach into `bound`. Half the sum of the body's sides is at least
+// half its diagonal, which saves a root per pair.
+inline bool MayOverlap(const Bound& bound, const CarAgent& car) {
+    const Vec2 apart = car.GroundFooting().center - bound.center;
+    const float reach =
+        bound.radius + 0.5f * (std::abs(car.BodySize.x) + std::abs(car.BodySize.y));
+    return glm::dot(apart, apart) <= reach * reach;
 }
 
 // The ground from the car's centre to kGap beyond its body, along the way it is driving (to
@@ -113,6 +139,12 @@ void CarAgent::Leave() {
     cars.erase(std::remove(cars.begin(), cars.end(), this), cars.end());
 }
 
+void CarAgent::ReadFooting() const {
+    const engine::Node& node = GetNode();
+    footing = {Ground(node.Position()), GroundFront(node.Forward())};
+    footingMoves = node.MoveCount();
+}
+
 bool CarAgent::Overlaps(const CarAgent& other) const {
     return Overlap(Body(*this), Body(other));
 }
@@ -149,9 +181,10 @@ void CarAgent::OnMove() {
 
 bool CarAgent::MovedIntoAnother() const {
     const Box body = Body(*this);
-    const Box before = BodyAt(BodySize, lastPosition, lastRotation * kFront);
+    const Box before = BodyAt(BodySize, Ground(lastPosition), GroundFront(lastRotation * kFront));
+    const Bound bound = BoundOf(body);
     for (const CarAgent* other : LiveCars()) {
-        if (other == this)
+        if (other == this || !MayOverlap(bound, *other))
             continue;
         const Box otherBody = Body(*other);
         if (Overlap(body, otherBody) && !Overlap(before, otherBody))
@@ -174,9 +207,10 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
 
 bool CarAgent::IsBlocked() const {
     const Box strip = Strip(*this);
+    const Bound bound = BoundOf(strip);
     for (const CarAgent* other : LiveCars()) {
-        if (other != this && !other->IsParked() && Overlap(strip, Body(*other)) &&
-            GivesWayTo(*other))
+        if (other != this && !other->IsParked() && MayOverlap(bound, *other) &&
+            Overlap(strip, Body(*other)) && GivesWayTo(*other))
             return true;
     }
     return false;

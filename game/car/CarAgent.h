@@ -16,12 +16,15 @@
 // alone is clear), and the car tries again in the next.
 //
 // Live cars are kept in one list sized when the first car is created, so holding costs no
-// allocation per frame.
+// allocation per frame. Each car keeps where its body stands until its node moves again, and a
+// car whose bounding circle is clear of the ground tested is passed over without the exact
+// test, so a frame's checks cost little more than a distance per pair.
 #include <cstdint>
 #include <vector>
 
 #include "corelib/time/Delay.h"
 #include "engine/math/Types.h"
+#include "engine/scene/Node.h"
 #include "game/state_machine/SimpleAgent.h"
 
 namespace engine {
@@ -43,6 +46,18 @@ public:
 
     // Scene data: the car's footprint on the ground (width across, length along its front).
     engine::Vec2 BodySize{1.9f, 4.2f};
+
+    // Where the body stands on the ground: its centre and the unit direction of its front.
+    struct Footing {
+        engine::Vec2 center;
+        engine::Vec2 front;
+    };
+    // Read off the node after its last move, so asking again costs nothing while it stands.
+    const Footing& GroundFooting() const {
+        if (footingMoves != GetNode().MoveCount())
+            ReadFooting();
+        return footing;
+    }
 
     // The cars now out of their pools, in no particular order.
     static const std::vector<CarAgent*>& Live() { return LiveCars(); }
@@ -73,6 +88,7 @@ private:
     bool IsBlocked() const;
     bool IsParked() const;
     void Leave();
+    void ReadFooting() const;
 
     static std::vector<CarAgent*>& LiveCars();
 
@@ -82,6 +98,9 @@ private:
     // The pose before this frame's step.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
+    mutable Footing footing{};
+    // The node's move count when `footing` was read (none yet: a count it cannot have at once).
+    mutable std::uint32_t footingMoves = ~std::uint32_t{0};
 };
 
 }  // namespace game

@@ -39,6 +39,17 @@ TEST_F(NodeTest, WorldValuesFollowTheParentChain) {
     ExpectNear(child.LocalPosition(), {-2, 0, 0});
 }
 
+TEST_F(NodeTest, MoveCountRisesAtEachMoveOfAnAncestorAfterARead) {
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(child.Position(), {0, 0, 1});
+    for (const float yaw : {90.0f, 180.0f, 270.0f}) {
+        const uint32_t moves = child.MoveCount();
+        parent.SetLocalRotation(Yaw(yaw));
+        EXPECT_NE(child.MoveCount(), moves) << yaw;
+        ExpectNear(child.Position(), Yaw(yaw) * Vec3(0, 0, 1));
+    }
+}
+
 TEST_F(NodeTest, ReparentingKeepsOrDropsWorldPlacement) {
     struct Case {
         bool keepWorld;

@@ -13,6 +13,7 @@
 
 #include "content/wiring/CarTemplates.h"
 #include "corelib/pooling/PoolObject.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "tests/game/car/CarSiteKit.h"
@@ -30,6 +31,34 @@ float GroundDistance(const CarController& a, const CarController& b) {
 }
 
 class CarAgentTest : public testing::CarSiteTest {};
+
+TEST_F(CarAgentTest, WhereABodyStandsFollowsEveryMoveOfItsNode) {
+    LoadSite();
+    const CarAgent& standing = *TakeCar(Vec3(0.0f, 0.0f, -2.0f)).GetComponent<CarAgent>();
+    CarController& moved = TakeCar(Vec3(10.0f, 0.0f, -2.0f));
+    const CarAgent& movedAgent = *moved.GetComponent<CarAgent>();
+    struct Case {
+        Vec3 position;
+        float yaw;
+        bool overlaps;
+    };
+    // Side by side three units apart the bodies are clear; turned across, the moved car's
+    // half length (2.1) and the other's half width (0.95) reach past the gap.
+    const Case cases[] = {
+        {{10.0f, 0.0f, -2.0f}, 0.0f, false},
+        {{3.0f, 0.0f, -2.0f}, 0.0f, false},
+        {{3.0f, 0.0f, -2.0f}, 90.0f, true},
+        {{1.0f, 0.0f, -2.0f}, 0.0f, true},
+        {{10.0f, 0.0f, -2.0f}, 90.0f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(standing.Overlaps(movedAgent), false) << "read before the move";
+        moved.GetNode().SetPositionAndRotation(c.position, engine::Math::Euler(0.0f, c.yaw, 0.0f));
+        EXPECT_EQ(standing.Overlaps(movedAgent), c.overlaps) << c.position.x << " " << c.yaw;
+        EXPECT_EQ(movedAgent.Overlaps(standing), c.overlaps) << c.position.x << " " << c.yaw;
+        moved.GetNode().SetPosition(Vec3(10.0f, 0.0f, -2.0f));
+    }
+}
 
 TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
     struct Case {
