@@ -72,7 +72,7 @@ const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
 const engine::Vec4 kCleanColor{0.75f, 0.45f, 1.0f, 1.0f};
 // The box office's notice: on a screen canvas of its own, inside the safe area, under the HUD's
 // counters and corner buttons (reference units of the 1080 x 1920 layout).
-constexpr float kNoticeTop = 400.0f;
+constexpr float kNoticeTop = 500.0f;
 const engine::Vec2 kNoticeSize{900.0f, 100.0f};
 constexpr int kNoticeFont = 46;
 const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};

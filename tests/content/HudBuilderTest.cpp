@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hud/HudKit.h"
 #include "content/hud/SettingsBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
 #include "corelib/core/Extentions.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -72,8 +74,9 @@ TEST_F(HudBuilderTest, GameShowsTheMoneyOnAScreenSpaceCanvasAndFollowsIt) {
 }
 
 // The corner buttons sit under the top strip, since the level bar and the bag counters take its
-// whole width: a large amount does not run under the settings button.
-TEST_F(HudBuilderTest, TheCornerButtonsLeaveTheMoneyCounterClear) {
+// whole width, and above the line's notice: a large amount does not run under the settings
+// button, nor the notice over the speed button.
+TEST_F(HudBuilderTest, TheCornerButtonsLeaveTheMoneyCounterAndTheLineNoticeClear) {
     game::GameController::Instance()->AddMoney(999999);
     world.Step();
     struct Box {
@@ -88,15 +91,22 @@ TEST_F(HudBuilderTest, TheCornerButtonsLeaveTheMoneyCounterClear) {
         }
         return box;
     };
+    const engine::SceneObject* notice = engine::SceneObject::Find("Line Notice");
+    const engine::Node* noticeBoard =
+        notice ? notice->GetNode().Find(std::string(HudKit::kSafeAreaName) + "/Board") : nullptr;
     ASSERT_NE(MoneyCounter(), nullptr);
-    const Box money = boxOf(MoneyCounter()->Object());
-    for (std::string_view name : {SettingsBuilder::kSettingsButtonName, SettingsBuilder::kSpeedButtonName}) {
-        const engine::SceneObject* button = engine::SceneObject::Find(name);
-        ASSERT_NE(button, nullptr) << name;
-        const Box box = boxOf(*button);
-        const bool apart = box.min.x >= money.max.x || box.max.x <= money.min.x ||
-                           box.min.y >= money.max.y || box.max.y <= money.min.y;
-        EXPECT_TRUE(apart) << name << " overlaps the money counter";
+    ASSERT_NE(noticeBoard, nullptr);
+    for (const engine::SceneObject* clear : {&MoneyCounter()->Object(), &noticeBoard->Object()}) {
+        const Box box = boxOf(*clear);
+        for (std::string_view name :
+             {SettingsBuilder::kSettingsButtonName, SettingsBuilder::kSpeedButtonName}) {
+            const engine::SceneObject* button = engine::SceneObject::Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            const Box corner = boxOf(*button);
+            const bool apart = corner.min.x >= box.max.x || corner.max.x <= box.min.x ||
+                               corner.min.y >= box.max.y || corner.max.y <= box.min.y;
+            EXPECT_TRUE(apart) << name << " overlaps " << clear->Name();
+        }
     }
 }
 
