@@ -154,8 +154,9 @@ void CarAgent::KeepPose() {
 }
 
 void CarAgent::BackOffFrom(const CarAgent& other) {
-    // Back and aside of the other's way, to the side this car already leans to (its right when
-    // square in it), so that the same two cars part the same way in every run.
+    // Back and aside of the other's way, to the side this car already leans to (when it stands
+    // square in it: one fixed side of that way), so the same two cars part the same way in
+    // every run.
     const Box otherStrip = Strip(other);
     const float side =
         glm::dot(Body(*this).center - otherStrip.center, otherStrip.v) < 0.0f ? -1.0f : 1.0f;
