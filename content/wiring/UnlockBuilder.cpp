@@ -205,8 +205,10 @@ void BuildBuildings(engine::Node& world, const Balance& balance, const SitePlace
         game::UnlockPoint& point =
             AddPoint(world, building.Place, Vec3(pad.x, 0.0f, pad.z), building.Levels, false);
         MakeUnlockable(*place, point, places.LooksOf(*place));
-        place->AddComponent<engine::NavObstacle>(
-            engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));
+        // Cars drive through the car wash, into its tunnel and out of the far end.
+        if (place != places.Wash.Root)
+            place->AddComponent<engine::NavObstacle>(
+                engine::NavShape::Box(Vec3(0.0f), kBuildingFootprint));
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
 
 namespace game {
 
@@ -154,18 +156,49 @@ bool CarAgent::IsParked() const {
 }
 
 bool CarAgent::IsHeld() {
-    const bool blocked = IsBlocked();
-    if (!blocked)
+    const CarAgent* blocker = Blocker();
+    if (!blocker) {
         hold.Stop();
-    else if (!hold.IsStart())
+        backingOff = false;
+    } else if (!hold.IsStart()) {
         hold.Start();
-    if (blocked && !hold.IsTimeOut(kLongestHold))
+    }
+    KeepPose();
+    if (!blocker || !hold.IsTimeOut(kLongestHold))
+        return blocker != nullptr;
+    if (blocker->IsMove() && Overlap(Strip(*blocker), Body(*this))) {
+        BackOffFrom(*blocker);
         return true;
-    // The pose a move of this frame is undone to, should it drive into another car.
+    }
+    if (backingOff) {
+        // Out of the other's way: it gets a fresh wait to drive past before this car goes on.
+        backingOff = false;
+        hold.Start();
+        return true;
+    }
+    return false;
+}
+
+void CarAgent::KeepPose() {
     const engine::Node& node = GetNode();
     lastPosition = node.Position();
     lastRotation = node.Rotation();
-    return false;
+}
+
+void CarAgent::BackOffFrom(const CarAgent& other) {
+    // Back and aside of the other's way, to the side this car already leans to (when it stands
+    // square in it: one fixed side of that way), so the same two cars part the same way in
+    // every run.
+    const Box otherStrip = Strip(other);
+    const float side =
+        glm::dot(Body(*this).center - otherStrip.center, otherStrip.v) < 0.0f ? -1.0f : 1.0f;
+    const Vec2 away = glm::normalize(otherStrip.u + side * otherStrip.v);
+    const float step = kBackOffSpeed * MoveSpeed * engine::Time::DeltaTime();
+    engine::Node& node = GetNode();
+    node.SetPosition(lastPosition + engine::Vec3(away.x, 0.0f, away.y) * step);
+    if (MovedIntoAnother() || !engine::NavGrid::Instance().IsWalkable(node.Position()))
+        node.SetPosition(lastPosition);
+    backingOff = true;
 }
 
 void CarAgent::OnMove() {
@@ -205,15 +238,15 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
     return false;
 }
 
-bool CarAgent::IsBlocked() const {
+const CarAgent* CarAgent::Blocker() const {
     const Box strip = Strip(*this);
     const Bound bound = BoundOf(strip);
     for (const CarAgent* other : LiveCars()) {
         if (other != this && !other->IsParked() && MayOverlap(bound, *other) &&
             Overlap(strip, Body(*other)) && GivesWayTo(*other))
-            return true;
+            return other;
     }
-    return false;
+    return nullptr;
 }
 
 bool CarAgent::GivesWayTo(const CarAgent& other) const {

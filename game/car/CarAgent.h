@@ -9,7 +9,10 @@
 // one not standing on the other's next corner, or else the one taken from its pool later. Cars
 // are numbered in the order they are taken, so the rule is the same in every run. The site's
 // ways in and out are laid so that cars do not meet head on; three or more that still stand
-// each in the next one's way drive on after kLongestHold.
+// each in the next one's way drive on after kLongestHold. Two that hold each other that long
+// (the one giving way stands in the other's way while the other cannot drive on without
+// touching it) part: the one giving way backs off, back and aside of the other's way, until it
+// is out of it, and then waits a fresh kLongestHold for the other to drive past.
 //
 // Whatever the reason it moves, a car never drives onto another: a step that brings its body
 // onto a car it was clear of is undone in the same frame (but for its move along, when that
@@ -43,6 +46,8 @@ public:
     // Game seconds a car waits at most before it tries to drive on all the same: three or more
     // cars can still stand each in the next one's way, and the site must not jam for good.
     static constexpr float kLongestHold = 2.0f;
+    // A car backing off the way of another moves at this share of its speed.
+    static constexpr float kBackOffSpeed = 0.5f;
 
     // Scene data: the car's footprint on the ground (width across, length along its front).
     engine::Vec2 BodySize{1.9f, 4.2f};
@@ -85,7 +90,13 @@ private:
     bool MovedIntoAnother() const;
     // Whether this car gives way to `other`, whose body lies in this car's strip.
     bool GivesWayTo(const CarAgent& other) const;
-    bool IsBlocked() const;
+    // The car that keeps this one from moving on; null when none does.
+    const CarAgent* Blocker() const;
+    // Notes the pose a move of this frame is undone to, should it drive into another car.
+    void KeepPose();
+    // One step back and aside of `other`'s way, kept only when it touches no car and stays on
+    // the walkable ground.
+    void BackOffFrom(const CarAgent& other);
     bool IsParked() const;
     void Leave();
     void ReadFooting() const;
@@ -95,6 +106,7 @@ private:
     engine::NavObstacle* obstacle = nullptr;
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
+    bool backingOff = false;
     // The pose before this frame's step.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;

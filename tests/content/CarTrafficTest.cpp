@@ -4,7 +4,9 @@
 // taken from its pool is back in it within a bound, cars park in every cinema area and each
 // order asks for the snack of the store serving the area. The box office fills the first areas
 // first, faster than their films end, so for the second half the spaces of all areas but the
-// last are held (reserved as they come free) and every car drives on to the last one.
+// last are held (reserved as they come free) and every car drives on to the last one. The car
+// wash runs dry now and then for half an hour too, as it does when the avatar is late with the
+// soap: its line then stands while the washed car drives out.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,11 @@ namespace {
 constexpr double kBusyMinutes = 6.0;
 constexpr float kFrame = engine::testing::TestWorld::kFrameTime;
 constexpr std::int32_t kSoap = 5;
+// Game minutes the car wash is run with soap brought late, and how late.
+constexpr double kWashMinutes = 30.0;
+constexpr double kSoapLate = 10.0;
+// A game time no run reaches.
+constexpr double kNever = 1e9;
 // Game seconds from a car's taking to its return: a wait in the full line, the film with an
 // order, the wash and the drives between, with room to spare.
 constexpr double kLongestVisit = 150.0;
@@ -80,11 +87,16 @@ protected:
         }
     }
 
-    // One frame, with the points worked as the avatar and its workers would at their busiest.
-    void Frame() {
-        if (engine::Time::GameTime() > kBusyMinutes * 30.0)
+    // One frame, with the points worked as the avatar and its workers would at their busiest;
+    // the car wash gets its soap `soapLate` game seconds after it runs out, and from `holdFrom`
+    // on only the last area takes cars.
+    void Frame(double soapLate, double holdFrom) {
+        const double now = engine::Time::GameTime();
+        if (now > holdFrom)
             HoldEarlierAreas();
-        if (wash && wash->Data() && wash->Data()->Value == 0)
+        if (wash && wash->Data() && wash->Data()->Value > 0)
+            lastStocked = now;
+        else if (wash && wash->Data() && now - lastStocked >= soapLate)
             wash->Data()->Value = kSoap;
         if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
             office->TimeProggressPoint->Fill(kFrame, false);
@@ -131,6 +143,20 @@ protected:
         return longest;
     }
 
+    // Runs `minutes` of game time, counting the frames x pairs of cars on the same ground.
+    int Run(double minutes, double soapLate, double holdFrom = kNever) {
+        int overlaps = 0;
+        for (int frame = 0; frame < static_cast<int>(minutes * 60.0 * 60.0); ++frame) {
+            Frame(soapLate, holdFrom);
+            const std::vector<game::CarAgent*>& cars = game::CarAgent::Live();
+            mostCars = std::max(mostCars, cars.size());
+            SampleVisits(cars, engine::Time::GameTime());
+            SampleAreas();
+            overlaps += Overlaps(cars, engine::Time::GameTime(), overlaps == 0);
+        }
+        return overlaps;
+    }
+
     game::testing::ScopedServices services;
     engine::testing::TestWorld world{false};
     game::CarBoxOffice* office = nullptr;
@@ -139,22 +165,15 @@ protected:
     double longestVisit = 0.0;
     std::set<const game::CinemaArea*> parkedIn;
     int strayOrders = 0;
+    std::size_t mostCars = 0;
+    double lastStocked = 0.0;
 };
 
 TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLeaves) {
     ASSERT_NE(office, nullptr);
     ASSERT_NE(wash, nullptr);
-    int overlaps = 0;
-    std::size_t mostCars = 0;
-    for (int frame = 0; frame < static_cast<int>(kBusyMinutes * 60.0 * 60.0); ++frame) {
-        Frame();
-        const std::vector<game::CarAgent*>& cars = game::CarAgent::Live();
-        mostCars = std::max(mostCars, cars.size());
-        SampleVisits(cars, engine::Time::GameTime());
-        SampleAreas();
-        overlaps += Overlaps(cars, engine::Time::GameTime(), overlaps == 0);
-    }
-    EXPECT_EQ(overlaps, 0) << "frames x pairs with two cars on the same ground";
+    EXPECT_EQ(Run(kBusyMinutes, 0.0, kBusyMinutes * 30.0), 0)
+        << "frames x pairs with two cars on the same ground";
     EXPECT_GE(mostCars, 12u) << "the site was busy";
     EXPECT_LE(LongestVisit(engine::Time::GameTime()), kLongestVisit)
         << "a car did not get back to its pool";
@@ -163,6 +182,16 @@ TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLe
     EXPECT_EQ(parkedIn.size(), game::CinemaArea::CinemaAreas().size())
         << "cars parked in every cinema area";
     EXPECT_EQ(strayOrders, 0) << "frames x cars whose order is not their area's snack";
+}
+
+TEST_F(CarTrafficTest, ACarWashRunDryNowAndThenKeepsWashingForHalfAnHourAndEveryCarLeaves) {
+    ASSERT_NE(wash, nullptr);
+    EXPECT_EQ(Run(kWashMinutes, kSoapLate), 0) << "frames x pairs with two cars on the same ground";
+    EXPECT_LE(LongestVisit(engine::Time::GameTime()), kLongestVisit)
+        << "a car did not get back to its pool";
+    // A wash and its drive out take well under half a minute.
+    EXPECT_GT(RoadStats::Instance()->Totals().carsWashed, static_cast<std::int32_t>(kWashMinutes))
+        << "the car wash kept washing";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Cars keep their distance on the kit's drive-in: a car leaving its space while the next one
 // drives in to the same or the neighbouring space waits rather than drives through it, both
 // get where they are going, and the film lasts as long as ever; a car that has waited its
-// longest still never drives onto the car in its way.
+// longest still never drives onto the car in its way; two cars that meet nose to nose part and
+// both drive on.
 #include "game/car/CarAgent.h"
 
 #include <algorithm>
@@ -131,6 +132,35 @@ TEST_F(CarAgentTest, ACarWhoseWaitRunsOutStillNeverDrivesOntoTheCarInItsWay) {
     standing.GetComponent<corelib::PoolObject>()->Return();
     EXPECT_TRUE(RunUntil([&] { return driving.agent->IsArrived(); }, 5.0))
         << "it drives on once its way is clear";
+}
+
+TEST_F(CarAgentTest, TwoCarsMeetingNoseToNosePartAndBothDriveOn) {
+    struct Case {
+        const char* name;
+        // How far the second car stands to the side of the first one's way.
+        float aside;
+    };
+    const Case cases[] = {{"square", 0.0f}, {"a little to the side", 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSite();
+        CarController& north = TakeCar(Vec3(20.0f, 0.0f, -6.0f));
+        CarController& south = TakeCar(Vec3(20.0f + c.aside, 0.0f, 6.0f));
+        south.GetNode().SetRotation(engine::Math::LookRotation(Vec3(0.0f, 0.0f, -1.0f)));
+        north.agent->SetDestination(Vec3(20.0f, 0.0f, 16.0f));
+        south.agent->SetDestination(Vec3(20.0f + c.aside, 0.0f, -16.0f));
+        const auto& northAgent = *north.GetComponent<CarAgent>();
+        const auto& southAgent = *south.GetComponent<CarAgent>();
+        bool overlapped = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                overlapped = overlapped || northAgent.Overlaps(southAgent);
+                return north.agent->IsArrived() && south.agent->IsArrived();
+            },
+            30.0))
+            << "both get where they are going";
+        EXPECT_FALSE(overlapped) << "their bodies never shared ground";
+    }
 }
 
 }  // namespace
