@@ -40,8 +40,6 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 
 constexpr float kWheelRadius = 0.36f;
 constexpr float kRideHeight = 0.25f;
-// The pad where an ordered snack is handed over: the hand-over colour of every give pad.
-const engine::Vec4 kOrderPadColor{0.95f, 0.35f, 0.35f, 1.0f};
 // The order bubble: how far over the roof it floats, its size in canvas units and their scale.
 constexpr float kBubbleLift = 1.1f;
 constexpr float kBubbleScale = 0.014f;
@@ -182,7 +180,7 @@ void AddLogic(engine::SceneObject& root, float speed,
     // its money pile lies (the sides face the neighbouring cars).
     engine::Node& pad =
         Child(root, "Order Stop Point", Vec3(0.0f, 0.0f, -CarTemplates::kLength / 2.0f - 0.9f));
-    PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, kOrderPadColor);
+    PadKit::MakeMovingPad(pad.Object(), PadKit::kGivePad, PadKit::kGiveColor);
     for (const game::ItemType* item : orderItems) {
         if (engine::SceneObject* sign =
                 item ? PadKit::Sign(pad.Object(), item->ItemName) : nullptr) {

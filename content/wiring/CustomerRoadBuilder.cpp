@@ -67,9 +67,6 @@ using engine::Vec3;
 constexpr std::int32_t kGridRows = 3;
 constexpr std::int32_t kGridColumns = 2;
 constexpr std::int32_t kGridLayers = 5;
-const engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
-// Cleaning pads are told apart from the ticket pad at a glance.
-const engine::Vec4 kCleanColor{0.75f, 0.45f, 1.0f, 1.0f};
 // The box office's notice: on a screen canvas of its own, inside the safe area, under the HUD's
 // counters and corner buttons (reference units of the 1080 x 1920 layout).
 constexpr float kNoticeTop = 500.0f;
@@ -78,8 +75,6 @@ constexpr int kNoticeFont = 46;
 const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
-const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
-const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
 // False, after one warning line, for a place the site lacks (a layout without places).
 bool Has(const void* place, const char* name) {
@@ -105,7 +100,7 @@ std::string_view InItemOf(std::string_view product) {
 }
 
 // The avatar works `point` by standing on it; its pad's disc is what swells while it fills.
-void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = kFillColor) {
+void AddFillPad(game::TimeProggressPoint& point, const engine::Vec4& look = PadKit::kFillColor) {
     point.ProggressTransform = &PadKit::MakePad(point.Object(), PadKit::kFillPad, look).GetNode();
     PadKit::Ring(point);
 }
@@ -331,7 +326,7 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
     clearable.timeProggressPoint = &cleaning.AddComponent<game::TimeProggressPoint>();
     clearable.timeProggressPoint->OnCompletedProggressEvent.Add(
         [&clearable] { clearable.Clear(); });
-    AddFillPad(*clearable.timeProggressPoint, kCleanColor);
+    AddFillPad(*clearable.timeProggressPoint, PadKit::kCleanColor);
     space.ClearableArea = &clearable;
     return &space;
 }
@@ -361,8 +356,8 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     store.OutItem = Item(tables, product);
     store.InItem = Item(tables, InItemOf(product));
     // Supplies are handed to the store above the input pad; snacks are taken at the output.
-    PadKit::MakePad(in->Object(), PadKit::kGivePad, kGiveColor);
-    PadKit::MakePad(out->Object(), PadKit::kTakePad, kTakeColor);
+    PadKit::MakePad(in->Object(), PadKit::kGivePad, PadKit::kGiveColor);
+    PadKit::MakePad(out->Object(), PadKit::kTakePad, PadKit::kTakeColor);
     if (store.InItem)
         PadKit::Sign(in->Object(), store.InItem->ItemName);
     if (store.OutItem)
@@ -442,7 +437,7 @@ game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash&
     wash.ItemGrid = &AddMoneyGrid(tables, *place.MoneyGrid, "Car Wash Money");
     wash.ItemTransferPoint = &place.SupplyPoint->GetNode();
     // Soap is handed to the wash above its supply pad.
-    PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, kGiveColor);
+    PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, PadKit::kGiveColor);
     if (wash.InItem)
         PadKit::Sign(*place.SupplyPoint, wash.InItem->ItemName);
     return wash.carQueue;

@@ -26,8 +26,6 @@ const engine::Vec3 kGridSpace{0.05f, 0.0f, 0.05f};
 // Pads stand this far in front of what they serve.
 constexpr float kSupplyPadDistance = 2.6f;
 constexpr float kBinPadDistance = 1.6f;
-const engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
-const engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
 
 void BuildStartMoney(const Balance& balance, engine::SceneObject* place) {
     if (!place)
@@ -50,7 +48,7 @@ void BuildSupplies(const std::vector<SitePlaces::Supply>& supplies) {
             continue;
         engine::Node& stand = supply.Stand->GetNode();
         game::StopPoint& pad = PadKit::AddPad("Take Pad", stand, {0.0f, kSupplyPadDistance},
-                                              PadKit::kTakePad, kTakeColor);
+                                              PadKit::kTakePad, PadKit::kTakeColor);
         PadKit::Sign(pad.Object(), kind->ItemName);
         auto& source = pad.Object().AddComponent<game::ItemSourcePoint>();
         source.ItemType = kind;
@@ -63,7 +61,7 @@ void BuildBin(engine::SceneObject* bin) {
         return;
     bin->AddComponent<game::BinController>();
     game::StopPoint& pad = PadKit::AddPad("Bin Pad", bin->GetNode(), {0.0f, kBinPadDistance},
-                                          PadKit::kGivePad, kGiveColor);
+                                          PadKit::kGivePad, PadKit::kGiveColor);
     PadKit::Sign(pad.Object(), ItemIcons::kBin);
 }
 

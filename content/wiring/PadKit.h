@@ -31,6 +31,13 @@ public:
     static constexpr const char* kUpgradePad = "Upgrade";
     // A station whose progress point fills while the avatar stands on it.
     static constexpr const char* kFillPad = "Fill";
+    // Pads are coloured by what they do, the same everywhere on the site: green gives goods,
+    // red takes them, orange fills while the avatar stands on it, lilac cleans a space (told
+    // apart from the ticket pad at a glance).
+    static constexpr engine::Vec4 kTakeColor{0.35f, 0.85f, 0.45f, 1.0f};
+    static constexpr engine::Vec4 kGiveColor{0.95f, 0.35f, 0.35f, 1.0f};
+    static constexpr engine::Vec4 kFillColor{1.0f, 0.6f, 0.15f, 1.0f};
+    static constexpr engine::Vec4 kCleanColor{0.75f, 0.45f, 1.0f, 1.0f};
     static constexpr float kPadSize = 1.6f;
     // Walkable ground around a pad, edge to edge.
     static constexpr float kReachSize = 3.0f;
