@@ -36,8 +36,9 @@ using namespace std::chrono_literals;
 constexpr auto kServerStart = 20s;
 constexpr auto kWindowOpen = 60s;
 constexpr auto kQuit = 30s;
-// Long enough for the game to be playing, not starting, when the display goes.
-constexpr auto kPlayTime = 1500ms;
+constexpr auto kGameStart = 60s;
+// Played on after the game has started, before the display goes.
+constexpr auto kPlayTime = 500ms;
 
 bool OnPath(const std::string& tool) {
     const char* path = std::getenv("PATH");
@@ -204,6 +205,19 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// Whether the game reached its "Game" scene in time: the analytics log in `data` reports the
+// level's start there. A loaded machine can take longer than any fixed wait to get past the
+// loading screen, and a game closed before it has nothing to save.
+bool WaitForPlay(const std::string& data) {
+    const Clock::time_point deadline = Clock::now() + kGameStart;
+    while (Clock::now() < deadline) {
+        if (ReadText(data + "/analytics.jsonl").find("level_started") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 // Lines of output that speak about sound.
 std::ptrdiff_t SoundLines(const std::string& output) {
     std::istringstream lines(output);
@@ -258,6 +272,8 @@ TEST_F(DisplayLossTest, LosingTheDisplayQuitsWithOneLineAndSaves) {
         const std::string window = WaitForWindow(server.Display(), game);
         ASSERT_FALSE(window.empty()) << "no game window appeared; the game said:\n"
                                      << ReadText(log);
+        ASSERT_TRUE(WaitForPlay(data)) << "the game did not start playing; it said:\n"
+                                       << ReadText(log);
         std::this_thread::sleep_for(kPlayTime);
 
         c.loseTheDisplay(server, window);
