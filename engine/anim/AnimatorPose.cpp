@@ -71,7 +71,9 @@ void AnimatorPose::Bind(Node& root, const AnimatorController& controller) {
         samples_[slot].assign(n, Vec4(0.0f));
         sampled_[slot].assign(n, 0);
     }
-    live_.assign(n, 0);
+    reading_.assign(n, Reading::Unread);
+    touched_.clear();
+    touched_.reserve(n);
     written_.assign(n, 0);
 }
 
@@ -82,7 +84,8 @@ void AnimatorPose::Clear() {
         samples_[slot].clear();
         sampled_[slot].clear();
     }
-    live_.clear();
+    reading_.clear();
+    touched_.clear();
     written_.clear();
 }
 
@@ -111,15 +114,30 @@ bool AnimatorPose::Read(const Binding& binding, Vec4& value) const {
     return false;
 }
 
-void AnimatorPose::BeginFrame() {
-    for (size_t i = 0; i < bindings_.size(); ++i) {
-        live_[i] = Read(bindings_[i], pose_[i]) ? 1 : 0;
+bool AnimatorPose::Touch(size_t target) {
+    Reading& reading = reading_[target];
+    if (reading == Reading::Unread) {
+        reading = Read(bindings_[target], pose_[target]) ? Reading::Live : Reading::Gone;
+        touched_.push_back(static_cast<uint32_t>(target));
     }
-    std::fill(written_.begin(), written_.end(), 0);
+    return reading == Reading::Live;
+}
+
+// Only targets read last frame can carry marks: clearing those leaves every mark clear.
+void AnimatorPose::BeginFrame() {
+    for (const uint32_t i : touched_) {
+        reading_[i] = Reading::Unread;
+        written_[i] = 0;
+    }
+    BeginLayer();
+    touched_.clear();
 }
 
 void AnimatorPose::BeginLayer() {
-    for (int slot = 0; slot < 2; ++slot) std::fill(sampled_[slot].begin(), sampled_[slot].end(), 0);
+    for (const uint32_t i : touched_) {
+        sampled_[0][i] = 0;
+        sampled_[1][i] = 0;
+    }
 }
 
 void AnimatorPose::Sample(int slot, const AnimatorController::State& state, float clipSeconds) {
@@ -129,7 +147,7 @@ void AnimatorPose::Sample(int slot, const AnimatorController::State& state, floa
     const auto& tracks = clip->Tracks();
     for (size_t t = 0; t < tracks.size(); ++t) {
         const auto target = static_cast<size_t>(state.trackTargets[t]);
-        if (!live_[target])
+        if (!Touch(target))
             continue;
         const Vec3 value = tracks[t].Sample(clipSeconds);
         samples_[slot][target] = tracks[t].Property() == AnimationProperty::LocalRotation
@@ -150,8 +168,9 @@ Vec4 AnimatorPose::Blend(AnimationProperty property, const Vec4& a, const Vec4& 
     return Math::Lerp(a, b, t);
 }
 
+// Each target blends on its own, so the touched ones are visited in any order.
 void AnimatorPose::EndLayer(bool fading, float fade, float layerWeight) {
-    for (size_t i = 0; i < bindings_.size(); ++i) {
+    for (const uint32_t i : touched_) {
         const bool fromCurrent = sampled_[0][i] != 0;
         const bool fromNext = fading && sampled_[1][i] != 0;
         if (!fromCurrent && !fromNext)

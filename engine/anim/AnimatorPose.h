@@ -44,15 +44,21 @@ private:
         Vec3 restPosition{0.0f};
     };
 
+    enum class Reading : uint8_t { Unread, Live, Gone };
+
     bool Read(const Binding& binding, Vec4& value) const;
+    // Reads a target's value on the node the first time a clip samples it this frame; false
+    // when the target is gone. Targets no playing clip animates are never read.
+    bool Touch(size_t target);
     static Vec4 Blend(AnimationProperty property, const Vec4& a, const Vec4& b, float t);
 
     std::vector<Binding> bindings_;
     std::vector<Vec4> pose_;
     std::vector<Vec4> samples_[2];
     std::vector<uint8_t> sampled_[2];
-    std::vector<uint8_t> live_;     // bound target still there this frame
-    std::vector<uint8_t> written_;  // some layer animated it this frame
+    std::vector<Reading> reading_;   // whether the target was read this frame, and found
+    std::vector<uint32_t> touched_;  // the targets read this frame, in the order read
+    std::vector<uint8_t> written_;   // some layer animated it this frame
 };
 
 }  // namespace engine

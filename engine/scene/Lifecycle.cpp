@@ -110,6 +110,10 @@ void Lifecycle::EndBuild() {
 
 void Lifecycle::AddToBucket(std::map<int, FrameBucket>& lists, Component& component, bool late) {
     FrameBucket& bucket = lists[component.ExecutionOrder()];
+    // Holes left between passes are closed here only when the list would have to grow past
+    // them; else the next pass closes them all at once.
+    if (passDepth_ == 0 && bucket.hasHoles && bucket.slots.size() == bucket.slots.capacity())
+        CompactBucket(bucket, late);
     const auto slot = static_cast<uint32_t>(bucket.slots.size());
     bucket.slots.push_back(&component);
     if (late) {
@@ -128,21 +132,23 @@ void Lifecycle::RemoveFromBucket(Component& component, bool late) {
     bucket->slots[slot] = nullptr;
     bucket->hasHoles = true;
     bucket = nullptr;
-    if (passDepth_ == 0) Compact(late ? late_ : frame_, late);
 }
 
 void Lifecycle::Compact(std::map<int, FrameBucket>& lists, bool late) {
     for (auto& [order, bucket] : lists) {
-        if (!bucket.hasHoles) continue;
-        size_t out = 0;
-        for (Component* component : bucket.slots) {
-            if (!component) continue;
-            (late ? component->lateSlot_ : component->frameSlot_) = static_cast<uint32_t>(out);
-            bucket.slots[out++] = component;
-        }
-        bucket.slots.resize(out);
-        bucket.hasHoles = false;
+        if (bucket.hasHoles) CompactBucket(bucket, late);
     }
+}
+
+void Lifecycle::CompactBucket(FrameBucket& bucket, bool late) {
+    size_t out = 0;
+    for (Component* component : bucket.slots) {
+        if (!component) continue;
+        (late ? component->lateSlot_ : component->frameSlot_) = static_cast<uint32_t>(out);
+        bucket.slots[out++] = component;
+    }
+    bucket.slots.resize(out);
+    bucket.hasHoles = false;
 }
 
 void Lifecycle::RunStarts() {
@@ -170,6 +176,8 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunBuckets(std::map<int, FrameBucket>& lists, bool late) {
+    // Components that left since the last pass left holes: a pass walks a closed list.
+    if (passDepth_ == 0) Compact(lists, late);
     ++passDepth_;
     for (auto& [order, bucket] : lists) {
         const size_t count = bucket.slots.size();

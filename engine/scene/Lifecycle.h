@@ -64,6 +64,7 @@ private:
     static void RemoveFromBucket(Component& component, bool late);
     static void RunBuckets(std::map<int, FrameBucket>& lists, bool late);
     static void Compact(std::map<int, FrameBucket>& lists, bool late);
+    static void CompactBucket(FrameBucket& bucket, bool late);
     // Frame lists are compacted once, when the outermost pass or teardown ends.
     static void BeginPass() { ++passDepth_; }
     static void EndPass();

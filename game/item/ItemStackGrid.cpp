@@ -52,6 +52,10 @@ void ItemStackGrid::CreateGrid() {
     const std::int32_t rows = std::max(VerticalItemCount, 0);
     const std::int32_t columns = std::max(HorizontalItemCount, 0);
     slots.reserve(static_cast<std::size_t>(count));
+    // Every piece sent here is parented to the grid's node, also one that finds the grid full
+    // and goes home again: room for a full grid and as many again on their way back keeps a
+    // pile filling up to new heights from growing the node's child list in play.
+    GetNode().ReserveChildren(static_cast<std::size_t>(GetNode().ChildCount() + 2 * count));
     const float firstZ = cell.z * static_cast<float>(rows) * 0.5f - cell.z * 0.5f;
     const float firstX = cell.x * static_cast<float>(columns) * 0.5f - cell.x * 0.5f;
     for (std::int32_t layer = 0; layer < Height; ++layer) {

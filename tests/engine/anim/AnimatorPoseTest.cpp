@@ -115,6 +115,39 @@ TEST(AnimatorPoseTest, CrossFadesAndLayersBlendAndUnanimatedTargetsStayFree) {
     ExpectVec3Near(panel.window.LocalScale(), Vec3(2.0f));
 }
 
+TEST(AnimatorPoseTest, ATargetOnlyTheNextStateAnimatesFadesInAndIsFreedAfter) {
+    TestWorld world;
+    Panel panel;
+    auto shown = std::make_shared<AnimationClip>("shown", 1.0f);
+    shown->AddAlphaTrack("", {{0.0f, 1.0f}});
+    auto grow = std::make_shared<AnimationClip>("grow", 1.0f);
+    grow->AddTrack("Window", AnimationProperty::LocalScale, {{0.0f, Vec3(3.0f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTrigger("Grow");
+    controller->AddState({.name = "Shown", .clip = shown, .loop = true});
+    controller->AddState({.name = "Grown", .clip = grow, .loop = true});
+    controller->AddState({.name = "Free", .loop = true});
+    controller->AddAnyStateTransition(
+        {.to = "Grown", .conditions = {AnimatorCondition::If("Grow")}, .duration = 0.5f});
+    Animator& animator = panel.root.AddComponent<Animator>(controller);
+    world.Step();
+    animator.SetTrigger("Grow");
+    world.Step();
+    world.Run(0.25);
+    ASSERT_TRUE(animator.IsInTransition(0));
+    // Each frame fades from what is on the node, which the frames before have moved already.
+    EXPECT_GT(panel.window.LocalScale().x, 1.0f);
+    EXPECT_LT(panel.window.LocalScale().x, 3.0f);
+
+    animator.Play("Free");
+    panel.window.SetLocalScale(1.5f);
+    world.Step();
+    animator.Play("Shown");
+    world.Step(2);
+    ExpectVec3Near(panel.window.LocalScale(), Vec3(1.5f));
+    EXPECT_FLOAT_EQ(panel.group.Alpha(), 1.0f);
+}
+
 TEST(AnimatorPoseTest, DisabledAnimatorLeavesThePoseToGameCode) {
     TestWorld world;
     Panel panel;

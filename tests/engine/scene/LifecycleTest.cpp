@@ -7,6 +7,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneManager.h"
 #include "testkit/TestWorld.h"
@@ -257,6 +258,29 @@ TEST_F(LifecycleTest, TemplateCopyRunsCreationAfterTheWholeTreeIsBuilt) {
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->seen, 7);
     EXPECT_EQ(copy.GetNode().Find("Wheel"), &reader->GetNode());
+}
+
+TEST_F(LifecycleTest, ComponentsLeavingAndJoiningBetweenFramesKeepTheFrameOrder) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        objects.push_back(&SceneObject::Create("p" + std::to_string(i)));
+        objects.back()->AddComponent<Probe>("p" + std::to_string(i));
+    }
+    world.Step();
+    objects[1]->SetActive(false);
+    objects[5]->SetActive(false);
+    objects[1]->SetActive(true);  // joins again behind the others
+    // Far more comings and goings than the frame list has room for.
+    for (int i = 0; i < 50; ++i) {
+        objects[0]->SetActive(false);
+        objects[0]->SetActive(true);
+    }
+    EXPECT_EQ(Lifecycle::LiveFrameCount(), 7u);
+    journal.clear();
+    world.Step();
+    std::erase_if(journal, [](const std::string& line) { return !line.ends_with(".frame"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"p2.frame", "p3.frame", "p4.frame", "p6.frame",
+                                                 "p7.frame", "p1.frame", "p0.frame"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsFramesButKeepsRoutines) {
