@@ -119,6 +119,8 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
                                              {"p10", row.P10},
                                              {"median", row.Median},
                                              {"p90", row.P90}});
+        const autopilot::MilestoneTable::Row& gap = table.LongestGap();
+        summary["longestGap"] = {{"p10", gap.P10}, {"median", gap.Median}, {"p90", gap.P90}};
         std::printf("%s\n", summary.dump().c_str());
     } else {
         std::printf("drivein sim --autopilot: %d runs of %.0f s from seed %llu\n%s",

@@ -1,7 +1,8 @@
 #pragma once
 // The pacing of many runs: for every milestone of their timelines (a mission completed, a level
 // reached, a point unlocked, upgraded or hired), how many runs reached it and the median and
-// the 10th and 90th percentiles of the game time they reached it at (of those that did).
+// the 10th and 90th percentiles of the game time they reached it at (of those that did); and
+// the same spread of each run's longest wait, from the start or one event to the next.
 #include <string>
 #include <vector>
 
@@ -24,13 +25,20 @@ public:
 
     // Rows in the order of their median time.
     const std::vector<Row>& Rows() const { return rows; }
+    // Each run's longest stretch of game time without an event, spread over the runs (its
+    // Milestone names it).
+    const Row& LongestGap() const { return longestGap; }
     // The table as aligned text lines, a header first.
     std::string Text() const;
     // The nearest-rank percentile `p` (0 to 100) of sorted values.
     static double Percentile(const std::vector<double>& sorted, double p);
 
 private:
+    static double LongestGapOf(const nlohmann::json& timeline);
+    static Row Spread(std::string milestone, std::vector<double> values);
+
     std::vector<Row> rows;
+    Row longestGap;
     int runs = 0;
 };
 

@@ -34,6 +34,9 @@ void GroundBuilder::Build(const SiteLayout& layout) {
     const engine::Vec2 center = layout.Bounds.Center();
     settings.center = engine::Vec3(center.x, 0.0f, center.y);
     settings.size = layout.Bounds.Size();
+    // A walk from one end of the whole site to the other opens more cells than the default
+    // bound: let a search open every cell so far pads stay reachable.
+    settings.maxSearchNodes = 0;
     engine::NavGrid::Instance().Configure(settings);
     engine::SceneObject& ground = engine::SceneObject::Create("Walkable Ground");
     AddArea(ground, layout.Lot);

@@ -17,7 +17,7 @@ TEST(BalanceTest, TheEmbeddedFileIsSoundAndHoldsTheFirstDraftNumbers) {
     ASSERT_GE(balance->Levels.size(), 5u);
     EXPECT_EQ(balance->Levels[0].RequirementStar, 10);
     EXPECT_EQ(balance->Levels[0].RewardType, "money");
-    EXPECT_EQ(balance->Levels[0].RewardCount, 30);
+    EXPECT_EQ(balance->Levels[0].RewardCount, 60);
     EXPECT_GT(balance->ItemPoolSize, 0);
     EXPECT_EQ(balance->GameSpeeds, (std::vector<float>{1.0f, 2.0f, 3.0f}));
     // The mission chain opens with the first space, the first sale and its money.

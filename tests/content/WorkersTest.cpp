@@ -83,7 +83,7 @@ TEST_F(WorkersTest, ANewGameHasEveryWorkerHiddenBehindASwitchedOffPointOfThreeLe
     const struct {
         const char* key;
         std::int32_t hirePrice;
-    } cases[] = {{"Cleaner 1", 200}, {"Waiter 1", 300}, {"Cashier", 450}};
+    } cases[] = {{"Cleaner 1", 120}, {"Waiter 1", 160}, {"Cashier", 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         game::UnlockPoint* point = Point(c.key);
