@@ -89,6 +89,7 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
     const std::vector<autopilot::ParallelRuns::Outcome> outcomes =
         autopilot::ParallelRuns::Play(options.simSeconds, firstSeed, options.simRuns);
     std::vector<nlohmann::json> timelines;
+    std::vector<double> quiet;
     int broken = 0;
     for (const autopilot::ParallelRuns::Outcome& outcome : outcomes) {
         const nlohmann::json& report = outcome.Report;
@@ -104,8 +105,10 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
         }
         timelines.push_back(report.is_object() ? report.value("timeline", nlohmann::json::array())
                                                : nlohmann::json::array());
+        if (report.is_object() && report.contains("longestQuiet"))
+            quiet.push_back(report["longestQuiet"].get<double>());
     }
-    const autopilot::MilestoneTable table(timelines);
+    const autopilot::MilestoneTable table(timelines, quiet);
     if (options.simJson) {
         nlohmann::ordered_json summary;
         summary["runs"] = options.simRuns;
@@ -121,6 +124,8 @@ int SimCommand::AutopilotRuns(const AppOptions& options) {
                                              {"p90", row.P90}});
         const autopilot::MilestoneTable::Row& gap = table.LongestGap();
         summary["longestGap"] = {{"p10", gap.P10}, {"median", gap.Median}, {"p90", gap.P90}};
+        const autopilot::MilestoneTable::Row& wait = table.LongestQuiet();
+        summary["longestQuiet"] = {{"p10", wait.P10}, {"median", wait.Median}, {"p90", wait.P90}};
         std::printf("%s\n", summary.dump().c_str());
     } else {
         std::printf("drivein sim --autopilot: %d runs of %.0f s from seed %llu\n%s",

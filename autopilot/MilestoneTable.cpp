@@ -23,7 +23,8 @@ std::string Name(const nlohmann::json& row) {
 
 }  // namespace
 
-MilestoneTable::MilestoneTable(const std::vector<nlohmann::json>& timelines)
+MilestoneTable::MilestoneTable(const std::vector<nlohmann::json>& timelines,
+                               std::vector<double> quiet)
     : runs(static_cast<int>(timelines.size())) {
     std::map<std::string, std::vector<double>> times;
     std::vector<double> gaps;
@@ -38,6 +39,7 @@ MilestoneTable::MilestoneTable(const std::vector<nlohmann::json>& timelines)
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.Median < b.Median; });
     longestGap = Spread("longest gap between events", std::move(gaps));
+    longestQuiet = Spread("longest wait for a reward or goal", std::move(quiet));
 }
 
 double MilestoneTable::LongestGapOf(const nlohmann::json& timeline) {
@@ -77,6 +79,8 @@ std::string MilestoneTable::Text() const {
     };
     for (const Row& row : rows) addRow(row);
     addRow(longestGap);
+    if (longestQuiet.Reached > 0)
+        addRow(longestQuiet);
     return text;
 }
 

@@ -20,14 +20,19 @@ public:
         double P90 = 0.0;
     };
 
-    // `timelines`: each run's "timeline" rows, as the run's report holds them.
-    explicit MilestoneTable(const std::vector<nlohmann::json>& timelines);
+    // `timelines`: each run's "timeline" rows, as the run's report holds them; `quiet`: each
+    // run's longest stretch without a reward or a goal ("longestQuiet"), when known.
+    explicit MilestoneTable(const std::vector<nlohmann::json>& timelines,
+                            std::vector<double> quiet = {});
 
     // Rows in the order of their median time.
     const std::vector<Row>& Rows() const { return rows; }
     // Each run's longest stretch of game time without an event, spread over the runs (its
     // Milestone names it).
     const Row& LongestGap() const { return longestGap; }
+    // Each run's longest stretch in which nothing was collected, paid or built and no goal was
+    // reached, spread over the runs.
+    const Row& LongestQuiet() const { return longestQuiet; }
     // The table as aligned text lines, a header first.
     std::string Text() const;
     // The nearest-rank percentile `p` (0 to 100) of sorted values.
@@ -39,6 +44,7 @@ private:
 
     std::vector<Row> rows;
     Row longestGap;
+    Row longestQuiet;
     int runs = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "autopilot/Timeline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autopilot/SceneScan.h"
@@ -32,10 +33,12 @@ bool IsWorker(const game::UnlockPoint& point) {
 }  // namespace
 
 void Timeline::Poll(double now) {
+    const std::size_t eventsBefore = events.size();
     PollMissions(now);
     PollLevel(now);
     PollPoints(now);
     PollBoard(now);
+    PollRewards(now, eventsBefore);
     if (now >= nextSample) {
         nextSample = now + kSampleInterval;
         TakeSample(now);
@@ -103,6 +106,16 @@ void Timeline::PollBoard(double now) {
             events.push_back({now, "upgrade", board[i]->key, bought});
         boardLevels[i] = level;
     }
+}
+
+// Money picked up or paid into a pad is the player's moment of reward; the events are the goals
+// reached.
+void Timeline::PollRewards(double now, std::size_t eventsBefore) {
+    const std::int64_t money = SiteView::BagMoney();
+    if (money != lastMoney || events.size() != eventsBefore)
+        lastReward = now;
+    lastMoney = money;
+    longestQuiet = std::max(longestQuiet, now - lastReward);
 }
 
 void Timeline::TakeSample(double now) {

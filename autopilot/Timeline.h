@@ -37,6 +37,9 @@ public:
     void Poll(double now);
 
     const std::vector<Event>& Events() const { return events; }
+    // The longest stretch of game time so far in which nothing was collected, paid or built and
+    // no goal was reached: the bag's money did not change and no event happened.
+    double LongestQuiet() const { return longestQuiet; }
     const std::vector<Sample>& Samples() const { return samples; }
     // The events as JSON rows, in the order they happened.
     nlohmann::ordered_json EventsJson() const;
@@ -47,6 +50,7 @@ private:
     void PollPoints(double now);
     void PollBoard(double now);
     void TakeSample(double now);
+    void PollRewards(double now, std::size_t eventsBefore);
 
     std::vector<Event> events;
     std::vector<Sample> samples;
@@ -56,6 +60,9 @@ private:
     std::int32_t missionIndex = -1;
     std::int32_t levelIndex = -1;
     double nextSample = 0.0;
+    std::int64_t lastMoney = -1;
+    double lastReward = 0.0;
+    double longestQuiet = 0.0;
 };
 
 }  // namespace autopilot

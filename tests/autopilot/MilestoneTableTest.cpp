@@ -24,6 +24,20 @@ TEST(MilestoneTableTest, LongestGapCountsFromTheStartAndSpreadsOverTheRuns) {
     EXPECT_DOUBLE_EQ(gap.Median, 25.0);
     EXPECT_DOUBLE_EQ(gap.P90, 30.0);
     EXPECT_NE(table.Text().find("longest gap between events"), std::string::npos);
+    EXPECT_EQ(table.Text().find("longest wait for a reward or goal"), std::string::npos)
+        << "no row without the runs' figures";
+}
+
+TEST(MilestoneTableTest, LongestWaitForARewardSpreadsTheRunsFigures) {
+    const autopilot::MilestoneTable table({nlohmann::json::array(), nlohmann::json::array(),
+                                           nlohmann::json::array()},
+                                          {12.0, 4.0, 30.0});
+    const autopilot::MilestoneTable::Row& wait = table.LongestQuiet();
+    EXPECT_EQ(wait.Reached, 3);
+    EXPECT_DOUBLE_EQ(wait.P10, 4.0);
+    EXPECT_DOUBLE_EQ(wait.Median, 12.0);
+    EXPECT_DOUBLE_EQ(wait.P90, 30.0);
+    EXPECT_NE(table.Text().find("longest wait for a reward or goal"), std::string::npos);
 }
 
 }  // namespace
