@@ -7,6 +7,7 @@
 #include "game/data/IntData.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
+#include "engine/time/Time.h"
 #include "testkit/game/BuildEverything.h"
 
 namespace game::testing {
@@ -24,9 +25,12 @@ WorkedSite::WorkedSite(engine::testing::TestWorld& world, int fillPercent) : wor
     wash = CarWashController::Instance();
 }
 
-void WorkedSite::Frame() {
+void WorkedSite::Frame(double soapLate) {
     constexpr float kFrame = engine::testing::TestWorld::kFrameTime;
-    if (wash && wash->Data() && wash->Data()->Value == 0)
+    const double now = engine::Time::GameTime();
+    if (wash && wash->Data() && wash->Data()->Value > 0)
+        lastStocked = now;
+    else if (wash && wash->Data() && now - lastStocked >= soapLate)
         wash->Data()->Value = kSoap;
     if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
         office->TimeProggressPoint->Fill(kFrame, false);

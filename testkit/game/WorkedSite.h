@@ -22,13 +22,15 @@ public:
     // `fillPercent` of its slots.
     explicit WorkedSite(engine::testing::TestWorld& world, int fillPercent = 100);
 
-    // One frame, with the ticket and cleaning points worked the moment they are open.
-    void Frame();
+    // One frame, with the ticket and cleaning points worked the moment they are open; the car
+    // wash gets its soap `soapLate` game seconds after it runs dry (at once by default).
+    void Frame(double soapLate = 0.0);
 
 private:
     engine::testing::TestWorld& world;
     game::CarBoxOffice* office = nullptr;
     game::CarWashController* wash = nullptr;
+    double lastStocked = 0.0;
 };
 
 }  // namespace game::testing

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,21 +26,16 @@
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
-#include "game/cinema/ClearableArea.h"
-#include "game/data/IntData.h"
-#include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "testkit/TestWorld.h"
-#include "testkit/game/BuildEverything.h"
+#include "testkit/game/WorkedSite.h"
 #include "testkit/game/ScopedServices.h"
 
 namespace content {
 namespace {
 
 constexpr double kBusyMinutes = 6.0;
-constexpr float kFrame = engine::testing::TestWorld::kFrameTime;
-constexpr std::int32_t kSoap = 5;
 // Game minutes the car wash is run with soap brought late, and how late.
 constexpr double kWashMinutes = 30.0;
 constexpr double kSoapLate = 10.0;
@@ -70,7 +66,7 @@ class CarTrafficTest : public ::testing::Test {
 protected:
     CarTrafficTest() {
         engine::Random::Seed(1);
-        game::testing::LoadFullSite(world);
+        site.emplace(world);
         office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
         wash = game::CarWashController::Instance();
     }
@@ -87,24 +83,12 @@ protected:
         }
     }
 
-    // One frame, with the points worked as the avatar and its workers would at their busiest;
-    // the car wash gets its soap `soapLate` game seconds after it runs out, and from `holdFrom`
-    // on only the last area takes cars.
+    // One frame of the worked site (the car wash gets its soap `soapLate` game seconds after it
+    // runs out); from `holdFrom` on only the last area takes cars.
     void Frame(double soapLate, double holdFrom) {
-        const double now = engine::Time::GameTime();
-        if (now > holdFrom)
+        if (engine::Time::GameTime() > holdFrom)
             HoldEarlierAreas();
-        if (wash && wash->Data() && wash->Data()->Value > 0)
-            lastStocked = now;
-        else if (wash && wash->Data() && now - lastStocked >= soapLate)
-            wash->Data()->Value = kSoap;
-        if (office && office->TimeProggressPoint && office->TimeProggressPoint->IsAvailable)
-            office->TimeProggressPoint->Fill(kFrame, false);
-        for (game::ClearableArea* litter : game::ClearableArea::ClearableAreas()) {
-            if (litter->IsDirty() && litter->TimeProggressPoint())
-                litter->TimeProggressPoint()->Fill(kFrame, false);
-        }
-        world.Step();
+        site->Frame(soapLate);
     }
 
     // Notes when each live car was taken from its pool and the visits that have ended.
@@ -159,6 +143,8 @@ protected:
 
     game::testing::ScopedServices services;
     engine::testing::TestWorld world{false};
+    // Made once the random generator is seeded.
+    std::optional<game::testing::WorkedSite> site;
     game::CarBoxOffice* office = nullptr;
     game::CarWashController* wash = nullptr;
     std::map<const game::CarAgent*, double> takenAt;
@@ -166,7 +152,6 @@ protected:
     std::set<const game::CinemaArea*> parkedIn;
     int strayOrders = 0;
     std::size_t mostCars = 0;
-    double lastStocked = 0.0;
 };
 
 TEST_F(CarTrafficTest, ABusySiteRunsForMinutesWithoutTwoCarsMeetingAndEveryCarLeaves) {
