@@ -38,13 +38,14 @@ bench: build
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # folder of its own; any finding aborts the test that met it. The software GL driver's shader
-# cache writes from a thread of its own, which can still be busy when the leak check at exit
-# stops the process's threads (and crash the checker), so the cache is off for this pass.
+# cache and its rasterizer write from threads of their own, which can still be busy when the
+# leak check at exit stops the process's threads (and crash the checker), so for this pass the
+# cache is off and the driver rasterizes on the calling thread.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIVEIN_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) \
-	  MESA_SHADER_CACHE_DISABLE=true ctest --output-on-failure -j $(JOBS)
+	  MESA_SHADER_CACHE_DISABLE=true LP_NUM_THREADS=0 ctest --output-on-failure -j $(JOBS)
 
 # New inputs go to a scratch corpus in the fuzz folder; the committed seeds are only read.
 # Findings land in $(FUZZ_DIR)/findings; run the fuzzer on one to see its message.
