@@ -82,6 +82,8 @@ AutopilotRun::Result AutopilotRun::Play(const Options& options) {
         {"rewards", books.Rewards}};
     result.Report["longestCarStay"] = std::round(checker.LongestStay() * 10.0) / 10.0;
     result.Report["longestQuiet"] = std::round(timeline.LongestQuiet() * 1000.0) / 1000.0;
+    result.Report["longestQuietFrom"] =
+        std::round(timeline.LongestQuietStart() * 1000.0) / 1000.0;
     result.Report["timeline"] = timeline.EventsJson();
     result.Report["invariants"] = FailureJson(checker.Failed());
     result.Samples = timeline.Samples();

@@ -59,6 +59,8 @@ void Timeline::PollMissions(double now) {
                               done + 1});
         }
     missionIndex = index;
+    chainDone = !chain->missions.empty() &&
+                index >= static_cast<std::int32_t>(chain->missions.size());
 }
 
 void Timeline::PollLevel(double now) {
@@ -111,11 +113,16 @@ void Timeline::PollBoard(double now) {
 // Money picked up or paid into a pad is the player's moment of reward; the events are the goals
 // reached.
 void Timeline::PollRewards(double now, std::size_t eventsBefore) {
+    if (chainDone)
+        return;
     const std::int64_t money = SiteView::BagMoney();
     if (money != lastMoney || events.size() != eventsBefore)
         lastReward = now;
     lastMoney = money;
-    longestQuiet = std::max(longestQuiet, now - lastReward);
+    if (now - lastReward > longestQuiet) {
+        longestQuiet = now - lastReward;
+        longestQuietStart = lastReward;
+    }
 }
 
 void Timeline::TakeSample(double now) {

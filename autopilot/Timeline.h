@@ -38,8 +38,11 @@ public:
 
     const std::vector<Event>& Events() const { return events; }
     // The longest stretch of game time so far in which nothing was collected, paid or built and
-    // no goal was reached: the bag's money did not change and no event happened.
+    // no goal was reached: the bag's money did not change and no event happened. Only while the
+    // mission chain lasts: once its last mission is done there is no goal left to wait for.
     double LongestQuiet() const { return longestQuiet; }
+    // When that stretch began: the game time of the reward or goal before it.
+    double LongestQuietStart() const { return longestQuietStart; }
     const std::vector<Sample>& Samples() const { return samples; }
     // The events as JSON rows, in the order they happened.
     nlohmann::ordered_json EventsJson() const;
@@ -58,11 +61,13 @@ private:
     std::vector<game::UpgradeableValueDisplay*> board;
     std::vector<int> boardLevels;
     std::int32_t missionIndex = -1;
+    bool chainDone = false;
     std::int32_t levelIndex = -1;
     double nextSample = 0.0;
     std::int64_t lastMoney = -1;
     double lastReward = 0.0;
     double longestQuiet = 0.0;
+    double longestQuietStart = 0.0;
 };
 
 }  // namespace autopilot
