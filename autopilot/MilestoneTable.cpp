@@ -43,8 +43,16 @@ MilestoneTable::MilestoneTable(const std::vector<nlohmann::json>& timelines,
 }
 
 double MilestoneTable::LongestGapOf(const nlohmann::json& timeline) {
+    // Up to the last mission completed: past the chain there is no goal to wait for, and what
+    // the player buys then says nothing about its pacing.
+    double chainEnd = 0.0;
+    for (const nlohmann::json& row : timeline)
+        if (row.value("kind", "") == "mission")
+            chainEnd = std::max(chainEnd, row.value("t", 0.0));
     std::vector<double> times{0.0};
-    for (const nlohmann::json& row : timeline) times.push_back(row.value("t", 0.0));
+    for (const nlohmann::json& row : timeline)
+        if (row.value("t", 0.0) <= chainEnd)
+            times.push_back(row.value("t", 0.0));
     std::sort(times.begin(), times.end());
     double longest = 0.0;
     for (size_t i = 1; i < times.size(); ++i) longest = std::max(longest, times[i] - times[i - 1]);

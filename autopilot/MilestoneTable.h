@@ -2,7 +2,8 @@
 // The pacing of many runs: for every milestone of their timelines (a mission completed, a level
 // reached, a point unlocked, upgraded or hired), how many runs reached it and the median and
 // the 10th and 90th percentiles of the game time they reached it at (of those that did); and
-// the same spread of each run's longest wait, from the start or one event to the next.
+// the same spread of each run's longest wait, from the start or one event to the next, up to
+// its last mission completed.
 #include <string>
 #include <vector>
 

@@ -8,10 +8,12 @@ nlohmann::json Event(double t, const char* kind, const char* name, int level) {
     return {{"t", t}, {"kind", kind}, {"name", name}, {"level", level}};
 }
 
-TEST(MilestoneTableTest, LongestGapCountsFromTheStartAndSpreadsOverTheRuns) {
+TEST(MilestoneTableTest, LongestGapCountsFromTheStartToTheLastMissionAndSpreadsOverTheRuns) {
     const std::vector<nlohmann::json> timelines = {
-        // Gaps 10, 5, 30: the longest is between the last two.
-        {Event(10, "mission", "A", 1), Event(15, "level", "2", 0), Event(45, "hire", "B", 1)},
+        // Gaps 10, 5, 30: the longest is between the last two of the chain; what comes after
+        // its last mission is no wait for a goal.
+        {Event(10, "mission", "A", 1), Event(15, "level", "2", 0), Event(45, "mission", "B", 2),
+         Event(500, "upgrade", "D", 2)},
         // The wait for the first event is the longest.
         {Event(25, "mission", "A", 1), Event(30, "unlock", "C", 1)},
         // Nothing happened.
