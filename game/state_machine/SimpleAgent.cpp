@@ -1,5 +1,8 @@
 #include "game/state_machine/SimpleAgent.h"
 
+#include <cstddef>
+#include <span>
+
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
@@ -53,8 +56,10 @@ void SimpleAgent::Stop() {
 void SimpleAgent::OnFrame() {
     if (!isMove || IsHeld())
         return;
-    if (!delay.IsStart() || delay.IsTimeOut(kReplanInterval))
+    if (!delay.IsStart())
         Replan();
+    else if (delay.IsTimeOut(kReplanInterval))
+        Review();
     if (!path.Empty())
         Steer();
     OnMove();
@@ -77,6 +82,28 @@ void SimpleAgent::Replan() {
         path.Clear();
     }
     delay.Start();
+}
+
+void SimpleAgent::Review() {
+    if (PlanHolds())
+        delay.Start();
+    else
+        Replan();
+}
+
+bool SimpleAgent::PlanHolds() {
+    const engine::NavStatus status = path.Status();
+    if (path.Empty() || !status.Succeeded() || status.Has(engine::NavStatus::kPartial))
+        return false;
+    engine::NavGrid& grid = engine::NavGrid::Instance();
+    // A destination whose cell was carved (or freed) since snaps elsewhere.
+    engine::Vec3 snapped;
+    if (grid.SamplePosition(destination, kSampleDistance, snapped).Succeeded() &&
+        SqrDistance(snapped, targetPos) >= kSamePointSqrDistance)
+        return false;
+    const std::span<const engine::Vec3> rest = path.Corners().subspan(
+        static_cast<std::size_t>(currentIndex));
+    return grid.IsWayClear(GetNode().Position(), rest);
 }
 
 void SimpleAgent::Steer() {
