@@ -292,7 +292,9 @@ void Animator::Update(float deltaSeconds) {
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
     for (int layer = 0; layer < LayerCount(); ++layer) UpdateLayer(layer, step);
-    if (!pose_.Empty())
+    // With no clip playing nothing would be sampled or written (an idle figure): the marks
+    // the last evaluation left are cleared by the next one all the same.
+    if (!pose_.Empty() && PlaysAClip())
         EvaluatePose();
     inCallbacks_ = false;
 }
@@ -467,6 +469,18 @@ void Animator::CallBehaviours(Call call, int layer, const Playback& playback) {
         }
     }
     inCallbacks_ = wasInCallbacks;
+}
+
+bool Animator::PlaysAClip() const {
+    const auto hasClip = [this](int layer, const Playback& playback) {
+        return playback.state >= 0 && StateOf(layer, playback.state).description.clip != nullptr;
+    };
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
+        if (hasClip(layer, playback.current) || hasClip(layer, playback.next))
+            return true;
+    }
+    return false;
 }
 
 void Animator::EvaluatePose() {

@@ -159,6 +159,7 @@ private:
     void Take(int layer, const AnimatorController::Transition& transition);
     void ExitPlaying(int layer);
     void CallBehaviours(Call call, int layer, const Playback& playback);
+    bool PlaysAClip() const;
     void EvaluatePose();
 
     std::shared_ptr<const AnimatorController> controller_;
