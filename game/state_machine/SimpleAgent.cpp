@@ -116,9 +116,9 @@ void SimpleAgent::Steer() {
     const engine::Vec3 moved = engine::Math::MoveTowards(p0, currentDestination, MoveSpeed * dt);
     const engine::Vec3 direction(corner.x - p0.x, 0.0f, corner.z - p0.z);
     if (glm::dot(direction, direction) >= kSamePointSqrDistance) {
-        const engine::Quat look = engine::Math::LookRotation(glm::normalize(direction));
-        node.SetPositionAndRotation(moved,
-                                    engine::Math::Slerp(node.Rotation(), look, RotateSpeed * dt));
+        node.SetPositionAndRotation(moved, engine::Math::Slerp(node.Rotation(),
+                                                               LookAlong(glm::normalize(direction)),
+                                                               RotateSpeed * dt));
     } else {
         node.SetPosition(moved);
     }
@@ -130,6 +130,16 @@ void SimpleAgent::Steer() {
     } else if (GroundDistance(p0, targetPos) <= kArrivalDistance) {
         Arrive();
     }
+}
+
+const engine::Quat& SimpleAgent::LookAlong(const engine::Vec3& heading) {
+    // Along a straight leg parallel to the site's axes the heading repeats exactly frame after
+    // frame, and so does the rotation made from it.
+    if (heading != lookHeading) {
+        lookHeading = heading;
+        look = engine::Math::LookRotation(heading);
+    }
+    return look;
 }
 
 void SimpleAgent::Arrive() {

@@ -80,6 +80,8 @@ private:
     void Review();
     bool PlanHolds();
     void Steer();
+    // The rotation that faces along the unit `heading`.
+    const engine::Quat& LookAlong(const engine::Vec3& heading);
     void Arrive();
 
     bool isArrived = false;
@@ -91,6 +93,9 @@ private:
     engine::NavPath path{kPathCapacity};
     std::int32_t currentIndex = 0;
     engine::Vec3 targetPos{0.0f};
+    // The last heading turned along and its rotation (none yet: no unit vector is zero).
+    engine::Vec3 lookHeading{0.0f};
+    engine::Quat look = engine::kIdentityRotation;
 };
 
 }  // namespace game
