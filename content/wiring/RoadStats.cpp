@@ -1,6 +1,7 @@
 #include "content/wiring/RoadStats.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "corelib/pooling/PoolObject.h"
 #include "game/item/ItemObject.h"
@@ -107,9 +108,15 @@ void RoadStats::CountWashes() {
 
 // A space counts when it turns from dirty to clean; one first seen is taken as it stands.
 void RoadStats::CountClearedSpaces() {
-    for (const game::ClearableArea* area : game::ClearableArea::ClearableAreas()) {
-        auto it = std::find_if(litter.begin(), litter.end(),
-                               [area](const Litter& entry) { return entry.area == area; });
+    const auto& areas = game::ClearableArea::ClearableAreas();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const game::ClearableArea* area = areas[i];
+        // Entries are added in the areas' own order, so an area's entry is nearly always at
+        // its index: looking there first spares a search per area and frame.
+        auto it = i < litter.size() && litter[i].area == area
+                      ? litter.begin() + static_cast<std::ptrdiff_t>(i)
+                      : std::find_if(litter.begin(), litter.end(),
+                                     [area](const Litter& entry) { return entry.area == area; });
         if (it == litter.end()) {
             litter.push_back({area, area->IsDirty()});
             it = litter.end() - 1;

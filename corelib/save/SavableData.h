@@ -11,6 +11,7 @@
 // copy). Within a readable text, a member that cannot be taken as stored costs
 // only that member: the record reader warns about it by name (ReadingRecord)
 // and keeps the rest. See SavableRecord.h for what a record type provides.
+#include <concepts>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -48,17 +49,17 @@ public:
         if (!Read(*json, record))
             return false;
         data = std::move(record);
-        savedText = engine::Json::Dump(data.ToJson());
+        savedText = Text();
         return true;
     }
 
     // Writes the record under DataName and flushes the store.
-    void Save() { Write(engine::Json::Dump(data.ToJson()), &SaveStore::WriteText); }
+    void Save() { Write(Text(), &SaveStore::WriteText); }
 
     // Writes the record when its text differs from the last one written or read, without waiting
     // for the disk (the frame goes on while the store writes); true when it wrote.
     bool SaveIfChanged() {
-        std::string text = engine::Json::Dump(data.ToJson());
+        std::string text = Text();
         if (text == savedText)
             return false;
         Write(std::move(text), &SaveStore::WriteTextInBackground);
@@ -90,6 +91,13 @@ private:
     void LookedAt() {
         seenRequests = SaveSchedule::RequestCount();
         nextLook = engine::Time::RealTime() + SaveSchedule::kInterval;
+    }
+
+    std::string Text() const {
+        if constexpr (requires { { data.Text() } -> std::convertible_to<std::string>; })
+            return data.Text();
+        else
+            return engine::Json::Dump(data.ToJson());
     }
 
     using Writer = void (*)(std::string_view key, std::string_view text);

@@ -9,6 +9,12 @@
 //       `json` is not this record at all (not an object). A member it cannot take as stored
 //       keeps its empty value, with one warning line through ReadingRecord::Warn.
 //
+// A record may also provide
+//
+//   std::string Text() const;
+//       exactly Json::Dump(ToJson()), made faster (from parts kept while they do not change);
+//       SavableData then takes its texts from it.
+//
 // FromJson may use the non-throwing readers of engine::Json; an exception it lets out is caught
 // by SavableData and treated as an unreadable record.
 #include <concepts>

@@ -123,22 +123,22 @@ AnimatorValue* Animator::FindValue(int id, AnimatorParameterType type,
 
 void Animator::SetFloat(int id, float value, std::string_view name) {
     if (AnimatorValue* v = FindValue(id, AnimatorParameterType::Float, name))
-        v->number = value;
+        Change(v->number, value);
 }
 
 void Animator::SetInteger(int id, int value, std::string_view name) {
     if (AnimatorValue* v = FindValue(id, AnimatorParameterType::Int, name))
-        v->integer = value;
+        Change(v->integer, value);
 }
 
 void Animator::SetBool(int id, bool value, std::string_view name) {
     if (AnimatorValue* v = FindValue(id, AnimatorParameterType::Bool, name))
-        v->flag = value;
+        Change(v->flag, value);
 }
 
 void Animator::SetTriggerFlag(int id, bool value, std::string_view name) {
     if (AnimatorValue* v = FindValue(id, AnimatorParameterType::Trigger, name))
-        v->flag = value;
+        Change(v->flag, value);
 }
 
 float Animator::GetFloat(int id, std::string_view name) const {
@@ -292,7 +292,9 @@ void Animator::Update(float deltaSeconds) {
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
     for (int layer = 0; layer < LayerCount(); ++layer) UpdateLayer(layer, step);
-    if (!pose_.Empty())
+    // With no clip playing nothing would be sampled or written (an idle figure): the marks
+    // the last evaluation left are cleared by the next one all the same.
+    if (!pose_.Empty() && PlaysAClip())
         EvaluatePose();
     inCallbacks_ = false;
 }
@@ -329,8 +331,9 @@ void Animator::UpdateLayer(int layer, float step) {
                 return;
         }
     }
-    if (playback.next.state < 0) {
-        TryTransitions(layer, previousTime);
+    if (playback.next.state < 0 && !IsQuiet(playback)) {
+        if (!TryTransitions(layer, previousTime) && !WaitsOnTime(layer, playback.current.state))
+            playback.quiet = {playback.current.state, valuesRevision_};
         if (jumped())
             return;
     }
@@ -391,6 +394,19 @@ bool Animator::Ready(const AnimatorController::Transition& transition,
     return true;
 }
 
+bool Animator::IsQuiet(const LayerPlayback& playback) const {
+    return playback.quiet.state == playback.current.state &&
+           playback.quiet.valuesRevision == valuesRevision_;
+}
+
+bool Animator::WaitsOnTime(int layer, int state) const {
+    const auto timed = [](const AnimatorController::Transition& t) { return t.hasExitTime; };
+    const auto& anyState = controller_->GetLayer(layer).anyStateTransitions;
+    const auto& own = StateOf(layer, state).transitions;
+    return std::any_of(anyState.begin(), anyState.end(), timed) ||
+           std::any_of(own.begin(), own.end(), timed);
+}
+
 bool Animator::TryTransitions(int layer, double previousTime) {
     const LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
     const int current = playback.current.state;
@@ -417,7 +433,7 @@ void Animator::Take(int layer, const AnimatorController::Transition& transition)
     for (const AnimatorController::Condition& condition : transition.conditions) {
         const auto index = static_cast<size_t>(condition.parameter);
         if (controller_->Parameters()[index].type == AnimatorParameterType::Trigger) {
-            values_[index].flag = false;
+            Change(values_[index].flag, false);
         }
     }
     LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
@@ -467,6 +483,18 @@ void Animator::CallBehaviours(Call call, int layer, const Playback& playback) {
         }
     }
     inCallbacks_ = wasInCallbacks;
+}
+
+bool Animator::PlaysAClip() const {
+    const auto hasClip = [this](int layer, const Playback& playback) {
+        return playback.state >= 0 && StateOf(layer, playback.state).description.clip != nullptr;
+    };
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
+        if (hasClip(layer, playback.current) || hasClip(layer, playback.next))
+            return true;
+    }
+    return false;
 }
 
 void Animator::EvaluatePose() {

@@ -126,6 +126,12 @@ private:
         bool entered = false;
         // Bumped by jumps (Play, restart), so a frame's evaluation stops when a callback jumps.
         uint32_t generation = 0;
+        // The state whose transitions were last tested and none held, none of them waiting on
+        // time, with the parameters as they were then: while both stay so, none holds still.
+        struct {
+            int state = -1;
+            uint64_t valuesRevision = 0;
+        } quiet;
     };
     enum class Call { Enter, Update, Exit };
 
@@ -154,15 +160,29 @@ private:
     void Advance(int layer, Playback& playback, float step);
     void FireClipEvents(int layer, int state, double from, double to);
     bool TryTransitions(int layer, double previousTime);
+    bool IsQuiet(const LayerPlayback& playback) const;
+    // Whether a transition out of `state` (or from any state) has an exit time.
+    bool WaitsOnTime(int layer, int state) const;
+    // Writes a parameter's value, counting real changes.
+    template <typename T>
+    void Change(T& slot, T value) {
+        if (slot != value) {
+            slot = value;
+            ++valuesRevision_;
+        }
+    }
     bool Ready(const AnimatorController::Transition& transition,
                const AnimatorController::State& source, double previousTime, double time) const;
     void Take(int layer, const AnimatorController::Transition& transition);
     void ExitPlaying(int layer);
     void CallBehaviours(Call call, int layer, const Playback& playback);
+    bool PlaysAClip() const;
     void EvaluatePose();
 
     std::shared_ptr<const AnimatorController> controller_;
     mutable std::vector<AnimatorValue> values_;
+    // Goes up whenever a parameter's value changes.
+    uint64_t valuesRevision_ = 0;
     std::vector<LayerPlayback> layers_;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
     AnimatorPose pose_;

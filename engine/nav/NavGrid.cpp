@@ -229,6 +229,20 @@ NavStatus NavGrid::Raycast(const Vec3& start, const Vec3& end, NavRaycastHit& hi
     return NavStatus::Success();
 }
 
+bool NavGrid::IsWayClear(const Vec3& from, std::span<const Vec3> corners) {
+    NavStatus failure;
+    if (!Ready(failure) || !Finite(from))
+        return false;
+    Vec2 a = Ground(from);
+    for (const Vec3& corner : corners) {
+        const Vec2 b = Ground(corner);
+        if (cells_.Trace(a, b).hit)
+            return false;
+        a = b;
+    }
+    return true;
+}
+
 NavStatus NavGrid::MoveAlongSurface(const Vec3& from, const Vec3& offset, Vec3& result) {
     result = from;
     NavStatus failure;

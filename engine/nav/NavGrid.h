@@ -23,6 +23,7 @@
 // and then joined where a lifted stamp frees cells; A* and pulling the cell
 // chain taut into corners are NavPathfinder.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -76,6 +77,9 @@ public:
     // Walks the segment over the cells and reports the first blocked one.
     // `start` must lie on a free cell.
     NavStatus Raycast(const Vec3& start, const Vec3& end, NavRaycastHit& hit);
+    // True when an agent at `from` can walk straight to each of `corners` in turn over free
+    // cells (`from` on a free cell): a planned path that still holds needs no new search.
+    bool IsWayClear(const Vec3& from, std::span<const Vec3> corners);
     // Where an agent at `from` ends when it moves by `offset` (y ignored): it
     // slides along blocked cells instead of stopping at them, and glides round
     // their steps where an edge is round, slanted or ends. An agent that

@@ -13,8 +13,6 @@ Component::~Component() = default;
 void Component::OnFrame() { noFrameHook_ = true; }
 void Component::OnLateFrame() { noLateFrameHook_ = true; }
 
-Node& Component::GetNode() const { return object_->GetNode(); }
-
 const std::string& Component::Name() const { return object_->Name(); }
 
 void Component::SetEnabled(bool enabled) {

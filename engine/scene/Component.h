@@ -107,6 +107,10 @@ private:
 
 namespace engine {
 
+// Here rather than in the source file: the per-frame paths ask for the node all the time.
+inline Node& Component::GetNode() const {
+    return object_->GetNode();
+}
 template <typename T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();

@@ -44,8 +44,12 @@ void Node::MarkChanged() {
 
 const Mat4& Node::LocalToWorld() const {
     if (dirty_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        // Translation times rotation times scale, written out: the rotation's columns scaled,
+        // the position beside them (two full matrix products cost far more).
+        const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+        const Mat4 local(Vec4(rotation[0] * localScale_.x, 0.0f),
+                         Vec4(rotation[1] * localScale_.y, 0.0f),
+                         Vec4(rotation[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
         localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
         dirty_ = false;
     }

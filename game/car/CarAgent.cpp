@@ -90,12 +90,15 @@ Bound BoundOf(const Box& box) {
     return {box.center, std::sqrt(box.halfU * box.halfU + box.halfV * box.halfV) + kBoundMargin};
 }
 
-// Whether `car`'s body may reach into `bound`. Half the sum of the body's sides is at least
-// half its diagonal, which saves a root per pair.
+// Half the sum of the body's sides: at least half its diagonal, which saves a root per pair.
+float HalfSides(const CarAgent& car) {
+    return 0.5f * (std::abs(car.BodySize.x) + std::abs(car.BodySize.y));
+}
+
+// Whether `car`'s body may reach into `bound`.
 inline bool MayOverlap(const Bound& bound, const CarAgent& car) {
     const Vec2 apart = car.GroundFooting().center - bound.center;
-    const float reach =
-        bound.radius + 0.5f * (std::abs(car.BodySize.x) + std::abs(car.BodySize.y));
+    const float reach = bound.radius + HalfSides(car);
     return glm::dot(apart, apart) <= reach * reach;
 }
 
@@ -117,9 +120,15 @@ std::vector<CarAgent*>& CarAgent::LiveCars() {
     return cars;
 }
 
+std::vector<const CarAgent*>& CarAgent::Nearby() {
+    static std::vector<const CarAgent*> cars;
+    return cars;
+}
+
 void CarAgent::OnCreate() {
     obstacle = GetComponent<engine::NavObstacle>();
     LiveCars().reserve(kListCapacity);
+    Nearby().reserve(kListCapacity);
 }
 
 void CarAgent::OnEnabled() {
@@ -155,7 +164,24 @@ bool CarAgent::IsParked() const {
     return obstacle && obstacle->Carving();
 }
 
+void CarAgent::GatherNearby() const {
+    // This car's strip reaches at most its half sides and kGap from its centre, its body after
+    // a step (or a step back) its half sides and the step; the other's body its own half sides.
+    const float step = std::abs(MoveSpeed * engine::Time::DeltaTime());
+    const float reach = HalfSides(*this) + kGap + step + kBoundMargin;
+    const Vec2 center = GroundFooting().center;
+    std::vector<const CarAgent*>& nearby = Nearby();
+    nearby.clear();
+    for (const CarAgent* other : LiveCars()) {
+        const Vec2 apart = other->GroundFooting().center - center;
+        const float within = reach + HalfSides(*other);
+        if (other != this && glm::dot(apart, apart) <= within * within)
+            nearby.push_back(other);
+    }
+}
+
 bool CarAgent::IsHeld() {
+    GatherNearby();
     const CarAgent* blocker = Blocker();
     if (!blocker) {
         hold.Stop();
@@ -216,8 +242,8 @@ bool CarAgent::MovedIntoAnother() const {
     const Box body = Body(*this);
     const Box before = BodyAt(BodySize, Ground(lastPosition), GroundFront(lastRotation * kFront));
     const Bound bound = BoundOf(body);
-    for (const CarAgent* other : LiveCars()) {
-        if (other == this || !MayOverlap(bound, *other))
+    for (const CarAgent* other : Nearby()) {
+        if (!MayOverlap(bound, *other))
             continue;
         const Box otherBody = Body(*other);
         if (Overlap(body, otherBody) && !Overlap(before, otherBody))
@@ -241,8 +267,8 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
 const CarAgent* CarAgent::Blocker() const {
     const Box strip = Strip(*this);
     const Bound bound = BoundOf(strip);
-    for (const CarAgent* other : LiveCars()) {
-        if (other != this && !other->IsParked() && MayOverlap(bound, *other) &&
+    for (const CarAgent* other : Nearby()) {
+        if (!other->IsParked() && MayOverlap(bound, *other) &&
             Overlap(strip, Body(*other)) && GivesWayTo(*other))
             return other;
     }

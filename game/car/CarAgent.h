@@ -19,9 +19,11 @@
 // alone is clear), and the car tries again in the next.
 //
 // Live cars are kept in one list sized when the first car is created, so holding costs no
-// allocation per frame. Each car keeps where its body stands until its node moves again, and a
-// car whose bounding circle is clear of the ground tested is passed over without the exact
-// test, so a frame's checks cost little more than a distance per pair.
+// allocation per frame. Each car keeps where its body stands until its node moves again. A
+// moving car's frame goes over that list once, as it asks whether it is held: the cars near
+// enough that its strip, its body after the frame's step or a step back could reach them are
+// noted (in list order), and the hold and the step's check test only those; a car whose
+// bounding circle is clear of the ground tested is passed over without the exact test.
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +88,9 @@ protected:
     void OnMove() override;
 
 private:
+    // Notes in Nearby() the other cars this car's frame may meet: IsHeld does so first, and
+    // what follows in the same frame (the hold, a step back, the step's check) reads them.
+    void GatherNearby() const;
     // Whether the last step brought this car's body onto a car it was clear of before.
     bool MovedIntoAnother() const;
     // Whether this car gives way to `other`, whose body lies in this car's strip.
@@ -102,6 +107,8 @@ private:
     void ReadFooting() const;
 
     static std::vector<CarAgent*>& LiveCars();
+    // Filled by the car whose frame runs; sized with the live list.
+    static std::vector<const CarAgent*>& Nearby();
 
     engine::NavObstacle* obstacle = nullptr;
     std::uint64_t takenNumber = 0;

@@ -13,6 +13,8 @@ public:
     std::string Key;
     std::int32_t Value = 0;
 
+    bool operator==(const IntData&) const = default;
+
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);
 };

@@ -15,6 +15,8 @@ public:
     // Number of item pieces standing in its slots.
     std::int32_t ItemPieceCount = 0;
 
+    bool operator==(const ItemStackGridData&) const = default;
+
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);
 };

@@ -11,6 +11,8 @@ class PointData {
 public:
     std::string Key;
 
+    bool operator==(const PointData&) const = default;
+
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);
 };

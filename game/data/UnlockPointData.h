@@ -24,6 +24,8 @@ public:
     bool IsActive = false;
     std::string Data;
 
+    bool operator==(const UnlockPointData&) const = default;
+
     template <corelib::SavableRecord Record>
     void SetData(const Record& record) {
         Data = engine::Json::Dump(record.ToJson());

@@ -1,5 +1,6 @@
 #include "game/data/WorldData.h"
 
+#include <cstddef>
 #include <string>
 
 #include "game/data/RecordList.h"
@@ -23,6 +24,21 @@ Entry& AppendWithKey(std::deque<Entry>& list, std::string_view key) {
     Entry& entry = list.emplace_back();
     entry.Key = std::string(key);
     return entry;
+}
+
+// Appends `list` as Json::Dump writes an array: its entries' texts between brackets, comma
+// separated.
+template <typename Entry>
+void AppendList(const std::deque<Entry>& list, std::deque<CachedText<Entry>>& texts,
+                std::string& out) {
+    texts.resize(list.size());
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += texts[i].Of(list[i]);
+    }
+    out += ']';
 }
 
 }  // namespace
@@ -59,6 +75,22 @@ engine::JsonValue WorldData::ToJson() const {
     json["IntValues"] = RecordList::ToJson(IntValues);
     json["UpgredeableValueDataList"] = RecordList::ToJson(UpgredeableValueDataList);
     return json;
+}
+
+std::string WorldData::Text() const {
+    // The members in ToJson's order, as Json::Dump writes an object: no spaces.
+    std::string out = "{\"LevelData\":" + engine::Json::Dump(LevelData.ToJson());
+    out += ",\"UnlockPoints\":";
+    AppendList(UnlockPoints, unlockPointTexts, out);
+    out += ",\"MissionData\":" + engine::Json::Dump(MissionData.ToJson());
+    out += ",\"ItemStackGrids\":";
+    AppendList(ItemStackGrids, itemStackGridTexts, out);
+    out += ",\"IntValues\":";
+    AppendList(IntValues, intValueTexts, out);
+    out += ",\"UpgredeableValueDataList\":";
+    AppendList(UpgredeableValueDataList, upgredeableValueTexts, out);
+    out += '}';
+    return out;
 }
 
 bool WorldData::FromJson(const engine::JsonValue& json) {

@@ -7,9 +7,11 @@
 // deques: appending never moves an entry, and neither does moving the record.
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/Json.h"
+#include "game/data/CachedText.h"
 #include "game/data/IntData.h"
 #include "game/data/ItemStackGridData.h"
 #include "game/data/UnlockPointData.h"
@@ -38,6 +40,15 @@ public:
 
     engine::JsonValue ToJson() const;
     bool FromJson(const engine::JsonValue& json);
+    // Json::Dump(ToJson()), with each list entry's text kept until the entry changes: the
+    // record is saved every few seconds while only a few of its entries change in between.
+    std::string Text() const;
+
+private:
+    mutable std::deque<CachedText<UnlockPointData>> unlockPointTexts;
+    mutable std::deque<CachedText<ItemStackGridData>> itemStackGridTexts;
+    mutable std::deque<CachedText<IntData>> intValueTexts;
+    mutable std::deque<CachedText<IntData>> upgredeableValueTexts;
 };
 
 }  // namespace game

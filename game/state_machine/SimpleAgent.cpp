@@ -1,5 +1,8 @@
 #include "game/state_machine/SimpleAgent.h"
 
+#include <cstddef>
+#include <span>
+
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
@@ -53,8 +56,10 @@ void SimpleAgent::Stop() {
 void SimpleAgent::OnFrame() {
     if (!isMove || IsHeld())
         return;
-    if (!delay.IsStart() || delay.IsTimeOut(kReplanInterval))
+    if (!delay.IsStart())
         Replan();
+    else if (delay.IsTimeOut(kReplanInterval))
+        Review();
     if (!path.Empty())
         Steer();
     OnMove();
@@ -79,6 +84,28 @@ void SimpleAgent::Replan() {
     delay.Start();
 }
 
+void SimpleAgent::Review() {
+    if (PlanHolds())
+        delay.Start();
+    else
+        Replan();
+}
+
+bool SimpleAgent::PlanHolds() {
+    const engine::NavStatus status = path.Status();
+    if (path.Empty() || !status.Succeeded() || status.Has(engine::NavStatus::kPartial))
+        return false;
+    engine::NavGrid& grid = engine::NavGrid::Instance();
+    // A destination whose cell was carved (or freed) since snaps elsewhere.
+    engine::Vec3 snapped;
+    if (grid.SamplePosition(destination, kSampleDistance, snapped).Succeeded() &&
+        SqrDistance(snapped, targetPos) >= kSamePointSqrDistance)
+        return false;
+    const std::span<const engine::Vec3> rest = path.Corners().subspan(
+        static_cast<std::size_t>(currentIndex));
+    return grid.IsWayClear(GetNode().Position(), rest);
+}
+
 void SimpleAgent::Steer() {
     engine::Node& node = GetNode();
     const engine::Vec3 p0 = node.Position();
@@ -89,9 +116,9 @@ void SimpleAgent::Steer() {
     const engine::Vec3 moved = engine::Math::MoveTowards(p0, currentDestination, MoveSpeed * dt);
     const engine::Vec3 direction(corner.x - p0.x, 0.0f, corner.z - p0.z);
     if (glm::dot(direction, direction) >= kSamePointSqrDistance) {
-        const engine::Quat look = engine::Math::LookRotation(glm::normalize(direction));
-        node.SetPositionAndRotation(moved,
-                                    engine::Math::Slerp(node.Rotation(), look, RotateSpeed * dt));
+        node.SetPositionAndRotation(moved, engine::Math::Slerp(node.Rotation(),
+                                                               LookAlong(glm::normalize(direction)),
+                                                               RotateSpeed * dt));
     } else {
         node.SetPosition(moved);
     }
@@ -103,6 +130,16 @@ void SimpleAgent::Steer() {
     } else if (GroundDistance(p0, targetPos) <= kArrivalDistance) {
         Arrive();
     }
+}
+
+const engine::Quat& SimpleAgent::LookAlong(const engine::Vec3& heading) {
+    // Along a straight leg parallel to the site's axes the heading repeats exactly frame after
+    // frame, and so does the rotation made from it.
+    if (heading != lookHeading) {
+        lookHeading = heading;
+        look = engine::Math::LookRotation(heading);
+    }
+    return look;
 }
 
 void SimpleAgent::Arrive() {

@@ -3,10 +3,13 @@
 // smoothly toward the next corner, and reports the start and the end of each move. Cars and
 // workers walk with it (workers through a derived agent that drives their move state).
 //
-// Moves happen on the plane at height 0. The path is planned at once after a new destination
-// and again every 0.5 s of game time while moving, from the nearest walkable points (within
-// 5 units) of the agent and of the destination; between plans the agent steers along the
-// stored corners. An agent that lands exactly on a corner takes the next one in the following
+// Moves happen on the plane at height 0. The path is planned at once after a new destination,
+// from the nearest walkable points (within 5 units) of the agent and of the destination; every
+// 0.5 s of game time while moving the plan is looked at again and planned anew only when it no
+// longer holds: it fell short of the destination, the destination now snaps elsewhere, or a
+// cell on the way from the agent through its remaining corners is blocked (a carver came, the
+// agent was pushed off its line). A search costs far more than that look, and most looks find
+// the plan good. Between plans the agent steers along the stored corners. An agent that lands exactly on a corner takes the next one in the following
 // frame; it arrives in the first frame that starts within 0.1 (on the ground) of its snapped
 // destination. A destination with no walkable point near keeps the last snapped one; a plan
 // that fails leaves the agent moving on the spot until a later plan succeeds.
@@ -73,7 +76,12 @@ protected:
 
 private:
     void Replan();
+    // Keeps the plan when it holds, else plans anew.
+    void Review();
+    bool PlanHolds();
     void Steer();
+    // The rotation that faces along the unit `heading`.
+    const engine::Quat& LookAlong(const engine::Vec3& heading);
     void Arrive();
 
     bool isArrived = false;
@@ -85,6 +93,9 @@ private:
     engine::NavPath path{kPathCapacity};
     std::int32_t currentIndex = 0;
     engine::Vec3 targetPos{0.0f};
+    // The last heading turned along and its rotation (none yet: no unit vector is zero).
+    engine::Vec3 lookHeading{0.0f};
+    engine::Quat look = engine::kIdentityRotation;
 };
 
 }  // namespace game

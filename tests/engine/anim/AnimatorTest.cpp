@@ -210,6 +210,50 @@ TEST(AnimatorTest, TriggerTakesOneTransitionAndIsConsumed) {
     EXPECT_FALSE(animator.GetBool("Next"));
 }
 
+TEST(AnimatorTest, ALayerThatStoodStillTakesATransitionTheFrameAfterAParameterChanges) {
+    // Every kind of parameter, each set first to a value that changes nothing (the same one,
+    // or another that still fails the condition) while the layer stands in "Wait".
+    struct Case {
+        const char* label;
+        std::function<void(Animator&)> noChange;
+        std::function<void(Animator&)> change;
+    };
+    const Case cases[] = {
+        {"bool", [](Animator& a) { a.SetBool("Open", false); },
+         [](Animator& a) { a.SetBool("Open", true); }},
+        {"int", [](Animator& a) { a.SetInteger("Count", 1); },
+         [](Animator& a) { a.SetInteger("Count", 3); }},
+        {"float", [](Animator& a) { a.SetFloat("Speed", 0.05f); },
+         [](Animator& a) { a.SetFloat("Speed", 0.5f); }},
+        {"trigger", [](Animator& a) { a.ResetTrigger("Go"); },
+         [](Animator& a) { a.SetTrigger("Go"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestWorld world;
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddBool("Open");
+        controller->AddInt("Count");
+        controller->AddFloat("Speed", 0.0f);
+        controller->AddTrigger("Go");
+        controller->AddState({.name = "Wait", .loop = true});
+        controller->AddState({.name = "Done", .loop = true});
+        for (const AnimatorCondition& condition :
+             {AnimatorCondition::If("Open"), AnimatorCondition::Equals("Count", 3),
+              AnimatorCondition::Greater("Speed", 0.1f), AnimatorCondition::If("Go")}) {
+            controller->AddTransition("Wait", {.to = "Done", .conditions = {condition}});
+        }
+        Animator& animator = MakeAnimator(controller);
+        world.Step(10);
+        c.noChange(animator);
+        world.Step(10);
+        EXPECT_EQ(CurrentName(animator), "Wait");
+        c.change(animator);
+        world.Step();
+        EXPECT_EQ(CurrentName(animator), "Done");
+    }
+}
+
 struct ExitTimeCase {
     const char* label;
     bool loop;

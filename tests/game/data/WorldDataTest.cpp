@@ -70,6 +70,49 @@ TEST(WorldDataTest, EntriesAreWrittenBaseFirstWithPointDataAsAnEscapedString) {
     EXPECT_EQ(type->TypeIndex, 2);
 }
 
+TEST(WorldDataTest, TheKeptTextIsTheWrittenOneThroughEveryKindOfChange) {
+    WorldData record;
+    // Each step changes the record the way play does, in turn; the text asked for after each
+    // must be the one the whole record writes, parts kept from earlier asks or not.
+    struct Step {
+        const char* name;
+        void (*change)(WorldData&);
+    };
+    const Step steps[] = {
+        {"new world", [](WorldData&) {}},
+        {"entries appear",
+         [](WorldData& r) {
+             r.GetUnlockPointData("Cinema Area 1").SetData(TypeRecord{1});
+             r.GetItemStackGridData("Box Office Money", 20, 4);
+             r.GetItemStackGridData("Wash Money", 0, 0);
+             r.GetIntValueData("Store 1 Stock").Value = 6;
+             r.UpgredeableValueDataList.emplace_back().Key = "Speed";
+         }},
+        {"nothing changes", [](WorldData&) {}},
+        {"a count changes", [](WorldData& r) { r.ItemStackGrids[1].ItemCount = 7; }},
+        {"a point levels up",
+         [](WorldData& r) {
+             UnlockPointData& point = r.GetUnlockPointData("Cinema Area 1");
+             point.LevelIndex = 2;
+             point.IsActive = true;
+         }},
+        {"a key needs escaping", [](WorldData& r) { r.GetIntValueData("Say \"hi\"\n").Value = 1; }},
+        {"level and mission", [](WorldData& r) {
+             r.LevelData.Stars = 3;
+             r.MissionData.MissionIndex = 4;
+         }},
+        {"a count goes back", [](WorldData& r) { r.ItemStackGrids[1].ItemCount = 0; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(record);
+        EXPECT_EQ(record.Text(), Written(record));
+    }
+    WorldData moved = std::move(record);
+    moved.ItemStackGrids[0].ItemCount = 9;
+    EXPECT_EQ(moved.Text(), Written(moved));
+}
+
 TEST(WorldDataTest, PointDataThatIsEmptyOrUnreadableGivesNoRecord) {
     UnlockPointData point;
     point.Key = "Store 1";

@@ -27,6 +27,8 @@ public:
         OnEndMoveEvent.Add([this] { ++endEvents; });
     }
 
+    const engine::NavPath& Plan() const { return Path(); }
+
     int beginHooks = 0;
     int endHooks = 0;
     int moveHooks = 0;
@@ -209,6 +211,41 @@ TEST_F(SimpleAgentTest, FailedPlanKeepsMovingOnTheSpotAndRetriesEveryHalfSecond)
     world.Step();
     ASSERT_TRUE(RunUntilStopped(agent, 1.0)) << "no new plan within the next half second";
     EXPECT_TRUE(agent.IsArrived());
+}
+
+TEST_F(SimpleAgentTest, APlanThatHoldsIsKeptAndOneThatIsCutIsMadeAnew) {
+    // A straight way south of the wall, 6 units long: over a second of walking, two looks.
+    const Vec3 from(-3.0f, 0.0f, -8.0f);
+    const Vec3 to(3.0f, 0.0f, -8.0f);
+    struct Case {
+        const char* name;
+        bool cut;
+    };
+    for (const Case& c : {Case{"clear way", false}, Case{"carver across the way", true}}) {
+        SCOPED_TRACE(c.name);
+        CountingAgent& agent = MakeAgent(from);
+        agent.SetDestination(to);
+        world.Step();
+        if (c.cut) {
+            engine::SceneObject& block = engine::SceneObject::Create("Block");
+            block.GetNode().SetPosition(Vec3(0.0f, 0.0f, -8.0f));
+            block.AddComponent<engine::NavObstacle>(
+                engine::NavShape::Box(Vec3(0.0f), Vec3(0.5f, 1.0f, 3.0f)),
+                engine::NavObstacle::kCarving);
+        }
+        // A plan starts where the agent stands, so a new one starts away from `from`.
+        bool plannedAgain = false;
+        bool enteredBlocked = false;
+        for (int frame = 0; frame < 600 && agent.IsMove(); ++frame) {
+            world.Step();
+            enteredBlocked = enteredBlocked || !grid.IsWalkable(agent.GetNode().Position());
+            plannedAgain = plannedAgain || (!agent.Plan().Empty() && agent.Plan().Corner(0) != from);
+        }
+        EXPECT_TRUE(agent.IsArrived());
+        EXPECT_FALSE(enteredBlocked);
+        EXPECT_EQ(plannedAgain, c.cut);
+        engine::SceneObject::Destroy(&agent.Object());
+    }
 }
 
 }  // namespace
