@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "game/data/ItemType.h"
-#include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/unlock/UnlockPoint.h"
-#include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
@@ -32,7 +29,6 @@ std::string MoneyLedger::Check(double now) {
         return {};
     if (!started) {
         started = true;
-        FindPieces();
         Count();
         start = books.Held() - books.PaidByCars;
     }
@@ -43,17 +39,11 @@ std::string MoneyLedger::Check(double now) {
     const bool settling = now < settleUntil;
     if (held == cameIn || (settling && held < cameIn))
         return {};
-    // A piece pool may have grown since the pieces were listed: look again before judging.
-    FindPieces();
-    Count();
-    if (books.Held() == cameIn || (settling && books.Held() < cameIn))
-        return {};
-    return "held " + std::to_string(books.Held()) + " (bag " + std::to_string(books.Bag) +
-           ", piles " + std::to_string(books.Piles) + ", in flight " +
-           std::to_string(books.InFlight) + ", spent at pads " + std::to_string(books.SpentAtPads) +
-           ") but came in " + std::to_string(CameIn()) + " (start " + std::to_string(start) +
-           ", paid by cars " + std::to_string(books.PaidByCars) + ", rewards " +
-           std::to_string(books.Rewards) + ")";
+    return "held " + std::to_string(held) + " (bag " + std::to_string(books.Bag) + ", piles " +
+           std::to_string(books.Piles) + ", in flight " + std::to_string(books.InFlight) +
+           ", spent at pads " + std::to_string(books.SpentAtPads) + ") but came in " +
+           std::to_string(CameIn()) + " (start " + std::to_string(start) + ", paid by cars " +
+           std::to_string(books.PaidByCars) + ", rewards " + std::to_string(books.Rewards) + ")";
 }
 
 void MoneyLedger::Count() {
@@ -83,7 +73,7 @@ void MoneyLedger::BookRewards(double now) {
 
 std::int64_t MoneyLedger::PiecesInFlight() {
     std::int64_t units = 0;
-    for (const game::ItemObject* piece : pieces) {
+    for (const game::ItemObject* piece : pieces.All()) {
         // A pile books the units of a piece flying onto it as the flight starts.
         if (!piece->IsActiveAndEnabled() || !piece->IsLerping() || !IsMoney(piece->ItemType) ||
             dynamic_cast<const game::ItemStackGrid*>(piece->Receiver()))
@@ -120,10 +110,10 @@ std::int64_t MoneyLedger::SpentAtPads() {
     return units;
 }
 
-std::int64_t MoneyLedger::SpentOnUpgrades() const {
+std::int64_t MoneyLedger::SpentOnUpgrades() {
     std::int64_t units = 0;
     std::vector<std::string_view> counted;
-    for (const game::UpgradeableValueDisplay* display : upgrades) {
+    for (const game::UpgradeableValueDisplay* display : upgrades.All()) {
         // Displays that share a key share one level.
         if (!display->upgradeableValueType ||
             std::find(counted.begin(), counted.end(), display->key) != counted.end())
@@ -135,13 +125,6 @@ std::int64_t MoneyLedger::SpentOnUpgrades() const {
             units += levels[level].Price;
     }
     return units;
-}
-
-void MoneyLedger::FindPieces() {
-    pieces.clear();
-    SceneScan::Find(pieces, true);
-    upgrades.clear();
-    SceneScan::Find(upgrades, true);
 }
 
 }  // namespace autopilot

@@ -9,12 +9,10 @@
 // came in); otherwise the two sides agree exactly.
 #include <cstdint>
 #include <string>
-#include <vector>
 
-namespace game {
-class ItemObject;
-class UpgradeableValueDisplay;
-}  // namespace game
+#include "autopilot/SceneList.h"
+#include "game/item/ItemObject.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 
 namespace autopilot {
 
@@ -46,13 +44,12 @@ private:
     std::int64_t PiecesInFlight();
     static std::int64_t Piles();
     static std::int64_t SpentAtPads();
-    std::int64_t SpentOnUpgrades() const;
-    // The pieces of every pool and the upgrade board's displays, once the game is up.
-    void FindPieces();
+    std::int64_t SpentOnUpgrades();
 
     Books books;
-    std::vector<game::ItemObject*> pieces;
-    std::vector<game::UpgradeableValueDisplay*> upgrades;
+    // The pieces of every pool and the upgrade board's displays.
+    SceneList<game::ItemObject> pieces;
+    SceneList<game::UpgradeableValueDisplay> upgrades;
     std::int64_t start = 0;
     std::int64_t rewards = 0;
     int levelUpsWaiting = 0;

@@ -9,9 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
-class UpgradeableValueDisplay;
-}
+#include "autopilot/SceneList.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 
 namespace autopilot {
 
@@ -55,6 +54,7 @@ private:
     std::vector<Event> events;
     std::vector<Sample> samples;
     std::vector<std::int32_t> pointLevels;
+    SceneList<game::UpgradeableValueDisplay> displays;
     std::vector<game::UpgradeableValueDisplay*> board;
     std::vector<int> boardLevels;
     std::int32_t missionIndex = -1;
