@@ -1,12 +1,11 @@
-// A kept list of components follows the scenes as objects come and go, the same frame included,
-// and filters the inactive ones the way a fresh scan does.
+// A kept list of components follows the scenes as objects and components come and go, in the
+// scenes' depth-first order, and tells those on inactive objects apart.
 #include "autopilot/SceneList.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "autopilot/SceneScan.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "testkit/TestWorld.h"
@@ -15,39 +14,35 @@ namespace autopilot {
 namespace {
 
 class Marker : public engine::Component {};
+class SpecialMarker : public Marker {};
+class Other : public engine::Component {};
 
-Marker& MakeMarked(const char* name) {
-    return engine::SceneObject::Create(name).AddComponent<Marker>();
-}
-
-std::vector<Marker*> Scanned(bool includeInactive) {
-    std::vector<Marker*> found;
-    SceneScan::Find(found, includeInactive);
-    return found;
-}
-
-TEST(SceneListTest, FollowsObjectsMadeAndFreedAsAFreshScanWould) {
+TEST(SceneListTest, FollowsWhatIsMadeAndFreed) {
     engine::testing::TestWorld world;
     SceneList<Marker> list;
-    Marker& first = MakeMarked("first");
-    Marker& second = MakeMarked("second");
-    EXPECT_EQ(list.All(), (std::vector<Marker*>{&first, &second}));
+    engine::SceneObject& first = engine::SceneObject::Create("first");
+    Marker& firstMarker = first.AddComponent<Marker>();
+    engine::SceneObject& second = engine::SceneObject::Create("second");
+    second.AddComponent<Other>();
+    Marker& secondMarker = second.AddComponent<SpecialMarker>();
+    engine::SceneObject& child = engine::SceneObject::Create("child", &first.GetNode());
+    Marker& childMarker = child.AddComponent<Marker>();
+    EXPECT_EQ(list.All(), (std::vector<Marker*>{&firstMarker, &childMarker, &secondMarker}));
 
     // Between two looks one object goes and another comes: as many objects as before.
-    engine::SceneObject::Destroy(&first.Object());
+    engine::SceneObject::Destroy(&child);
     world.Step();
-    Marker& third = MakeMarked("third");
-    EXPECT_EQ(list.All(), (std::vector<Marker*>{&second, &third}));
+    Marker& thirdMarker = engine::SceneObject::Create("third").AddComponent<Marker>();
+    EXPECT_EQ(list.All(), (std::vector<Marker*>{&firstMarker, &secondMarker, &thirdMarker}));
 
     // A component added to an object already there.
-    Marker& added = second.Object().AddComponent<Marker>();
-    EXPECT_EQ(list.All(), Scanned(true));
-    EXPECT_EQ(list.All().size(), 3u);
+    Marker& added = second.AddComponent<Marker>();
+    EXPECT_EQ(list.All(),
+              (std::vector<Marker*>{&firstMarker, &secondMarker, &added, &thirdMarker}));
 
-    third.Object().SetActive(false);
-    EXPECT_EQ(list.All(), Scanned(true));
-    EXPECT_EQ(list.Active(), Scanned(false));
-    EXPECT_EQ(list.Active(), (std::vector<Marker*>{&second, &added}));
+    second.SetActive(false);
+    EXPECT_EQ(list.All().size(), 4u);
+    EXPECT_EQ(list.Active(), (std::vector<Marker*>{&firstMarker, &thirdMarker}));
 }
 
 }  // namespace
