@@ -47,7 +47,7 @@ void InvariantChecker::Fail(const char* invariant, double now, std::string detai
 }
 
 void InvariantChecker::CheckCars(double now) {
-    const std::vector<game::CarController*>& present = cars.Active();
+    const std::vector<game::CarController*>& present = found.Active<game::CarController>();
     // A car given back to its pool has left; a copy taken again is a new visit.
     std::erase_if(arrivals, [&present](const auto& entry) {
         return std::find(present.begin(), present.end(), entry.first) == present.end();
@@ -65,10 +65,12 @@ void InvariantChecker::CheckCars(double now) {
 }
 
 void InvariantChecker::CheckReservations(double now) {
-    const auto reserved = std::ranges::count_if(
-        spaces.Active(), [](const game::CarArea* space) { return space->IsRezerve(); });
-    const auto selling = std::ranges::count_if(
-        offices.Active(), [](const game::CarBoxOffice* office) { return Sells(*office); });
+    const auto reserved =
+        std::ranges::count_if(found.Active<game::CarArea>(),
+                              [](const game::CarArea* space) { return space->IsRezerve(); });
+    const auto selling =
+        std::ranges::count_if(found.Active<game::CarBoxOffice>(),
+                              [](const game::CarBoxOffice* office) { return Sells(*office); });
     if (reserved > selling)
         Fail("reserved space has a car", now,
              std::to_string(reserved) + " spaces reserved, " + std::to_string(selling) +

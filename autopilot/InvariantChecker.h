@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "autopilot/MoneyLedger.h"
-#include "autopilot/SceneList.h"
+#include "autopilot/SceneLists.h"
 #include "engine/math/Types.h"
 #include "game/car/CarController.h"
 #include "game/cinema/CarArea.h"
@@ -55,9 +55,7 @@ private:
     double carStayBound;
     MoneyLedger ledger;
     std::optional<Failure> failure;
-    SceneList<game::CarController> cars;
-    SceneList<game::CarArea> spaces;
-    SceneList<game::CarBoxOffice> offices;
+    SceneLists<game::CarController, game::CarArea, game::CarBoxOffice> found;
     std::unordered_map<const game::CarController*, double> arrivals;
     double longestStay = 0.0;
     double nextScan = 0.0;

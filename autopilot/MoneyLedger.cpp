@@ -6,8 +6,10 @@
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "game/data/ItemType.h"
+#include "game/item/ItemObject.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/unlock/UnlockPoint.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
@@ -29,6 +31,7 @@ std::string MoneyLedger::Check(double now) {
         return {};
     if (!started) {
         started = true;
+        FindPieces();
         Count();
         start = books.Held() - books.PaidByCars;
     }
@@ -39,11 +42,17 @@ std::string MoneyLedger::Check(double now) {
     const bool settling = now < settleUntil;
     if (held == cameIn || (settling && held < cameIn))
         return {};
-    return "held " + std::to_string(held) + " (bag " + std::to_string(books.Bag) + ", piles " +
-           std::to_string(books.Piles) + ", in flight " + std::to_string(books.InFlight) +
-           ", spent at pads " + std::to_string(books.SpentAtPads) + ") but came in " +
-           std::to_string(CameIn()) + " (start " + std::to_string(start) + ", paid by cars " +
-           std::to_string(books.PaidByCars) + ", rewards " + std::to_string(books.Rewards) + ")";
+    // A piece pool may have grown since the pieces were listed: look again before judging.
+    FindPieces();
+    Count();
+    if (books.Held() == cameIn || (settling && books.Held() < cameIn))
+        return {};
+    return "held " + std::to_string(books.Held()) + " (bag " + std::to_string(books.Bag) +
+           ", piles " + std::to_string(books.Piles) + ", in flight " +
+           std::to_string(books.InFlight) + ", spent at pads " + std::to_string(books.SpentAtPads) +
+           ") but came in " + std::to_string(CameIn()) + " (start " + std::to_string(start) +
+           ", paid by cars " + std::to_string(books.PaidByCars) + ", rewards " +
+           std::to_string(books.Rewards) + ")";
 }
 
 void MoneyLedger::Count() {
@@ -73,9 +82,11 @@ void MoneyLedger::BookRewards(double now) {
 
 std::int64_t MoneyLedger::PiecesInFlight() {
     std::int64_t units = 0;
-    for (const game::ItemObject* piece : pieces.All()) {
+    for (const engine::Handle<game::ItemObject>& handle : pieces) {
+        const game::ItemObject* piece = handle.Get();
         // A pile books the units of a piece flying onto it as the flight starts.
-        if (!piece->IsActiveAndEnabled() || !piece->IsLerping() || !IsMoney(piece->ItemType) ||
+        if (!piece || !piece->IsActiveAndEnabled() || !piece->IsLerping() ||
+            !IsMoney(piece->ItemType) ||
             dynamic_cast<const game::ItemStackGrid*>(piece->Receiver()))
             continue;
         units += piece->Count;
@@ -110,12 +121,13 @@ std::int64_t MoneyLedger::SpentAtPads() {
     return units;
 }
 
-std::int64_t MoneyLedger::SpentOnUpgrades() {
+std::int64_t MoneyLedger::SpentOnUpgrades() const {
     std::int64_t units = 0;
     std::vector<std::string_view> counted;
-    for (const game::UpgradeableValueDisplay* display : upgrades.All()) {
+    for (const engine::Handle<game::UpgradeableValueDisplay>& handle : upgrades) {
+        const game::UpgradeableValueDisplay* display = handle.Get();
         // Displays that share a key share one level.
-        if (!display->upgradeableValueType ||
+        if (!display || !display->upgradeableValueType ||
             std::find(counted.begin(), counted.end(), display->key) != counted.end())
             continue;
         counted.push_back(display->key);
@@ -125,6 +137,13 @@ std::int64_t MoneyLedger::SpentOnUpgrades() {
             units += levels[level].Price;
     }
     return units;
+}
+
+void MoneyLedger::FindPieces() {
+    const std::vector<game::ItemObject*>& allPieces = found.All<game::ItemObject>();
+    pieces.assign(allPieces.begin(), allPieces.end());
+    const auto& displays = found.All<game::UpgradeableValueDisplay>();
+    upgrades.assign(displays.begin(), displays.end());
 }
 
 }  // namespace autopilot

@@ -9,8 +9,10 @@
 // came in); otherwise the two sides agree exactly.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "autopilot/SceneList.h"
+#include "autopilot/SceneLists.h"
+#include "engine/scene/Handle.h"
 #include "game/item/ItemObject.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 
@@ -44,12 +46,15 @@ private:
     std::int64_t PiecesInFlight();
     static std::int64_t Piles();
     static std::int64_t SpentAtPads();
-    std::int64_t SpentOnUpgrades();
+    std::int64_t SpentOnUpgrades() const;
+    // The pieces of every pool and the upgrade board's displays, once the game is up; kept as
+    // handles, as a pool may free a piece it has no room for.
+    void FindPieces();
 
     Books books;
-    // The pieces of every pool and the upgrade board's displays.
-    SceneList<game::ItemObject> pieces;
-    SceneList<game::UpgradeableValueDisplay> upgrades;
+    SceneLists<game::ItemObject, game::UpgradeableValueDisplay> found;
+    std::vector<engine::Handle<game::ItemObject>> pieces;
+    std::vector<engine::Handle<game::UpgradeableValueDisplay>> upgrades;
     std::int64_t start = 0;
     std::int64_t rewards = 0;
     int levelUpsWaiting = 0;

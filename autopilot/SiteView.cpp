@@ -77,7 +77,7 @@ void SiteView::Look(Situation& situation) {
     FindArrowTargets();
     situation.Stations.clear();
     LookAtAvatar(situation);
-    for (game::StopPoint* pad : pads.All())
+    for (game::StopPoint* pad : shown.All<game::StopPoint>())
         if (pad->IsActiveAndEnabled())
             AddPad(*pad, situation);
     for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
@@ -108,7 +108,7 @@ void SiteView::LookAtCars(Situation& situation) {
 
 void SiteView::FindArrowTargets() {
     arrowTargets.clear();
-    for (const game::Arrow3D* arrow : arrows.Active())
+    for (const game::Arrow3D* arrow : shown.Active<game::Arrow3D>())
         if (const engine::Node* target = arrow->Target())
             arrowTargets.push_back(target->Position());
 }
@@ -132,7 +132,8 @@ void SiteView::LookAtAvatar(Situation& situation) {
 }
 
 const game::UpgradeableValueDisplay* SiteView::UpgradeOf(const game::StopPoint& pad) {
-    for (const game::UpgradeableValueDisplay* display : upgrades.Active())
+    for (const game::UpgradeableValueDisplay* display :
+         shown.Active<game::UpgradeableValueDisplay>())
         if (display->upgradeButton == &pad.Object())
             return display;
     return nullptr;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "autopilot/SceneList.h"
+#include "autopilot/SceneLists.h"
 #include "autopilot/Situation.h"
 #include "engine/math/Types.h"
 #include "game/points/StopPoint.h"
@@ -49,9 +49,8 @@ private:
     void MarkMission(Situation& situation) const;
     static void LookAtCars(Situation& situation);
 
-    SceneList<game::StopPoint> pads;
-    SceneList<game::Arrow3D> arrows;
-    SceneList<game::UpgradeableValueDisplay> upgrades;
+    // The pads, the mission's arrows and the upgrade board's displays.
+    SceneLists<game::StopPoint, game::Arrow3D, game::UpgradeableValueDisplay> shown;
     std::vector<engine::Vec3> arrowTargets;
 };
 

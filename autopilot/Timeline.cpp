@@ -94,7 +94,7 @@ void Timeline::PollPoints(double now) {
 void Timeline::PollBoard(double now) {
     // The board's displays live as long as the world: they are looked up once it is there.
     if (board.empty() && game::WorldController::Instance()) {
-        board = displays.All();
+        board = displays.All<game::UpgradeableValueDisplay>();
         for (const game::UpgradeableValueDisplay* display : board)
             boardLevels.push_back(display->Level());
     }

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "autopilot/SceneList.h"
+#include "autopilot/SceneLists.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 
 namespace autopilot {
@@ -54,7 +54,7 @@ private:
     std::vector<Event> events;
     std::vector<Sample> samples;
     std::vector<std::int32_t> pointLevels;
-    SceneList<game::UpgradeableValueDisplay> displays;
+    SceneLists<game::UpgradeableValueDisplay> displays;
     std::vector<game::UpgradeableValueDisplay*> board;
     std::vector<int> boardLevels;
     std::int32_t missionIndex = -1;
