@@ -82,16 +82,26 @@ void MoneyLedger::BookRewards(double now) {
 
 std::int64_t MoneyLedger::PiecesInFlight() {
     std::int64_t units = 0;
-    for (const engine::Handle<game::ItemObject>& handle : pieces) {
-        const game::ItemObject* piece = handle.Get();
+    for (const game::ItemObject* piece : LivePieces()) {
         // A pile books the units of a piece flying onto it as the flight starts.
-        if (!piece || !piece->IsActiveAndEnabled() || !piece->IsLerping() ||
-            !IsMoney(piece->ItemType) ||
+        if (!piece->IsActiveAndEnabled() || !piece->IsLerping() || !IsMoney(piece->ItemType) ||
             dynamic_cast<const game::ItemStackGrid*>(piece->Receiver()))
             continue;
         units += piece->Count;
     }
     return units;
+}
+
+const std::vector<game::ItemObject*>& MoneyLedger::LivePieces() {
+    const std::uint64_t changes = engine::HandleTable::Changes();
+    if (livePiecesAt != changes) {
+        livePiecesAt = changes;
+        livePieces.clear();
+        for (const engine::Handle<game::ItemObject>& handle : pieces)
+            if (game::ItemObject* piece = handle.Get())
+                livePieces.push_back(piece);
+    }
+    return livePieces;
 }
 
 std::int64_t MoneyLedger::Piles() {
@@ -142,6 +152,7 @@ std::int64_t MoneyLedger::SpentOnUpgrades() const {
 void MoneyLedger::FindPieces() {
     const std::vector<game::ItemObject*>& allPieces = found.All<game::ItemObject>();
     pieces.assign(allPieces.begin(), allPieces.end());
+    livePiecesAt.reset();
     const auto& displays = found.All<game::UpgradeableValueDisplay>();
     upgrades.assign(displays.begin(), displays.end());
 }

@@ -8,6 +8,7 @@
 // seconds after one is handed out the held side may still be short of it (never above what
 // came in); otherwise the two sides agree exactly.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ private:
     void Count();
     void BookRewards(double now);
     std::int64_t PiecesInFlight();
+    // The pieces found that are still there; a piece is looked up through its handle again only
+    // after something was freed.
+    const std::vector<game::ItemObject*>& LivePieces();
     static std::int64_t Piles();
     static std::int64_t SpentAtPads();
     std::int64_t SpentOnUpgrades() const;
@@ -55,6 +59,8 @@ private:
     SceneLists<game::ItemObject, game::UpgradeableValueDisplay> found;
     std::vector<engine::Handle<game::ItemObject>> pieces;
     std::vector<engine::Handle<game::UpgradeableValueDisplay>> upgrades;
+    std::vector<game::ItemObject*> livePieces;
+    std::optional<std::uint64_t> livePiecesAt;
     std::int64_t start = 0;
     std::int64_t rewards = 0;
     int levelUpsWaiting = 0;
