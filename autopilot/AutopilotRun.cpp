@@ -51,6 +51,8 @@ nlohmann::ordered_json FailureJson(const std::optional<InvariantChecker::Failure
 
 AutopilotRun::Result AutopilotRun::Play(const Options& options) {
     ScopedSandbox sandbox;
+    // A new game starts its clocks at nought, after an earlier run in this process too.
+    engine::Time::Reset();
     engine::Runtime runtime;
     engine::Random::Seed(options.Seed);
     content::SceneCatalog::RegisterAll();

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "autopilot/Steering.h"
-#include "game/car/CarController.h"
-#include "game/cinema/CarArea.h"
-#include "game/cinema/CarBoxOffice.h"
 
 namespace autopilot {
 
@@ -51,13 +47,12 @@ void InvariantChecker::Fail(const char* invariant, double now, std::string detai
 }
 
 void InvariantChecker::CheckCars(double now) {
-    cars.clear();
-    SceneScan::Find(cars);
+    const std::vector<game::CarController*>& present = found.Active<game::CarController>();
     // A car given back to its pool has left; a copy taken again is a new visit.
-    std::erase_if(arrivals, [this](const auto& entry) {
-        return std::find(cars.begin(), cars.end(), entry.first) == cars.end();
+    std::erase_if(arrivals, [&present](const auto& entry) {
+        return std::find(present.begin(), present.end(), entry.first) == present.end();
     });
-    for (const game::CarController* car : cars) {
+    for (const game::CarController* car : present) {
         const double stay = now - arrivals.try_emplace(car, now).first->second;
         longestStay = std::max(longestStay, stay);
         if (stay > carStayBound) {
@@ -70,16 +65,12 @@ void InvariantChecker::CheckCars(double now) {
 }
 
 void InvariantChecker::CheckReservations(double now) {
-    spaces.clear();
-    offices.clear();
-    SceneScan::Find(spaces);
-    SceneScan::Find(offices);
     const auto reserved =
-        std::count_if(spaces.begin(), spaces.end(),
-                      [](const game::CarArea* space) { return space->IsRezerve(); });
+        std::ranges::count_if(found.Active<game::CarArea>(),
+                              [](const game::CarArea* space) { return space->IsRezerve(); });
     const auto selling =
-        std::count_if(offices.begin(), offices.end(),
-                      [](const game::CarBoxOffice* office) { return Sells(*office); });
+        std::ranges::count_if(found.Active<game::CarBoxOffice>(),
+                              [](const game::CarBoxOffice* office) { return Sells(*office); });
     if (reserved > selling)
         Fail("reserved space has a car", now,
              std::to_string(reserved) + " spaces reserved, " + std::to_string(selling) +

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "autopilot/MoneyLedger.h"
+#include "autopilot/SceneLists.h"
 #include "engine/math/Types.h"
-
-namespace game {
-class CarArea;
-class CarBoxOffice;
-class CarController;
-}  // namespace game
+#include "game/car/CarController.h"
+#include "game/cinema/CarArea.h"
+#include "game/cinema/CarBoxOffice.h"
 
 namespace autopilot {
 
@@ -57,9 +55,7 @@ private:
     double carStayBound;
     MoneyLedger ledger;
     std::optional<Failure> failure;
-    std::vector<game::CarController*> cars;
-    std::vector<game::CarArea*> spaces;
-    std::vector<game::CarBoxOffice*> offices;
+    SceneLists<game::CarController, game::CarArea, game::CarBoxOffice> found;
     std::unordered_map<const game::CarController*, double> arrivals;
     double longestStay = 0.0;
     double nextScan = 0.0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "game/data/ItemType.h"
@@ -83,7 +82,7 @@ void MoneyLedger::BookRewards(double now) {
 
 std::int64_t MoneyLedger::PiecesInFlight() {
     std::int64_t units = 0;
-    for (const game::ItemObject* piece : pieces) {
+    for (const game::ItemObject* piece : LivePieces()) {
         // A pile books the units of a piece flying onto it as the flight starts.
         if (!piece->IsActiveAndEnabled() || !piece->IsLerping() || !IsMoney(piece->ItemType) ||
             dynamic_cast<const game::ItemStackGrid*>(piece->Receiver()))
@@ -91,6 +90,18 @@ std::int64_t MoneyLedger::PiecesInFlight() {
         units += piece->Count;
     }
     return units;
+}
+
+const std::vector<game::ItemObject*>& MoneyLedger::LivePieces() {
+    const std::uint64_t changes = engine::HandleTable::Changes();
+    if (livePiecesAt != changes) {
+        livePiecesAt = changes;
+        livePieces.clear();
+        for (const engine::Handle<game::ItemObject>& handle : pieces)
+            if (game::ItemObject* piece = handle.Get())
+                livePieces.push_back(piece);
+    }
+    return livePieces;
 }
 
 std::int64_t MoneyLedger::Piles() {
@@ -123,9 +134,10 @@ std::int64_t MoneyLedger::SpentAtPads() {
 std::int64_t MoneyLedger::SpentOnUpgrades() const {
     std::int64_t units = 0;
     std::vector<std::string_view> counted;
-    for (const game::UpgradeableValueDisplay* display : upgrades) {
+    for (const engine::Handle<game::UpgradeableValueDisplay>& handle : upgrades) {
+        const game::UpgradeableValueDisplay* display = handle.Get();
         // Displays that share a key share one level.
-        if (!display->upgradeableValueType ||
+        if (!display || !display->upgradeableValueType ||
             std::find(counted.begin(), counted.end(), display->key) != counted.end())
             continue;
         counted.push_back(display->key);
@@ -138,10 +150,11 @@ std::int64_t MoneyLedger::SpentOnUpgrades() const {
 }
 
 void MoneyLedger::FindPieces() {
-    pieces.clear();
-    SceneScan::Find(pieces, true);
-    upgrades.clear();
-    SceneScan::Find(upgrades, true);
+    const std::vector<game::ItemObject*>& allPieces = found.All<game::ItemObject>();
+    pieces.assign(allPieces.begin(), allPieces.end());
+    livePiecesAt.reset();
+    const auto& displays = found.All<game::UpgradeableValueDisplay>();
+    upgrades.assign(displays.begin(), displays.end());
 }
 
 }  // namespace autopilot

@@ -8,13 +8,14 @@
 // seconds after one is handed out the held side may still be short of it (never above what
 // came in); otherwise the two sides agree exactly.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace game {
-class ItemObject;
-class UpgradeableValueDisplay;
-}  // namespace game
+#include "autopilot/SceneLists.h"
+#include "engine/scene/Handle.h"
+#include "game/item/ItemObject.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 
 namespace autopilot {
 
@@ -44,15 +45,22 @@ private:
     void Count();
     void BookRewards(double now);
     std::int64_t PiecesInFlight();
+    // The pieces found that are still there; a piece is looked up through its handle again only
+    // after something was freed.
+    const std::vector<game::ItemObject*>& LivePieces();
     static std::int64_t Piles();
     static std::int64_t SpentAtPads();
     std::int64_t SpentOnUpgrades() const;
-    // The pieces of every pool and the upgrade board's displays, once the game is up.
+    // The pieces of every pool and the upgrade board's displays, once the game is up; kept as
+    // handles, as a pool may free a piece it has no room for.
     void FindPieces();
 
     Books books;
-    std::vector<game::ItemObject*> pieces;
-    std::vector<game::UpgradeableValueDisplay*> upgrades;
+    SceneLists<game::ItemObject, game::UpgradeableValueDisplay> found;
+    std::vector<engine::Handle<game::ItemObject>> pieces;
+    std::vector<engine::Handle<game::UpgradeableValueDisplay>> upgrades;
+    std::vector<game::ItemObject*> livePieces;
+    std::optional<std::uint64_t> livePiecesAt;
     std::int64_t start = 0;
     std::int64_t rewards = 0;
     int levelUpsWaiting = 0;

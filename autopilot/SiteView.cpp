@@ -5,7 +5,6 @@
 #include <limits>
 #include <string_view>
 
-#include "autopilot/SceneScan.h"
 #include "content/wiring/PadKit.h"
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
@@ -20,15 +19,12 @@
 #include "game/item/ItemSourcePoint.h"
 #include "game/item/ItemStackGrid.h"
 #include "game/item/VerticalItemStack.h"
-#include "game/points/StopPoint.h"
 #include "game/points/TimeProggressPoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
 #include "game/unlock/UnlockPoint.h"
-#include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/upgrade/UpgradeableValueType.h"
-#include "game/world/Arrow3D.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
 
@@ -78,10 +74,10 @@ engine::Vec3 SiteView::AvatarPosition() {
 }
 
 void SiteView::Look(Situation& situation) {
-    Gather();
+    FindArrowTargets();
     situation.Stations.clear();
     LookAtAvatar(situation);
-    for (game::StopPoint* pad : pads)
+    for (game::StopPoint* pad : shown.All<game::StopPoint>())
         if (pad->IsActiveAndEnabled())
             AddPad(*pad, situation);
     for (const auto& [key, grid] : game::ItemStackGrid::ItemStackGrids())
@@ -110,15 +106,9 @@ void SiteView::LookAtCars(Situation& situation) {
     }
 }
 
-void SiteView::Gather() {
-    pads.clear();
-    arrows.clear();
-    upgrades.clear();
-    SceneScan::Find(pads);
-    SceneScan::Find(arrows);
-    SceneScan::Find(upgrades);
+void SiteView::FindArrowTargets() {
     arrowTargets.clear();
-    for (const game::Arrow3D* arrow : arrows)
+    for (const game::Arrow3D* arrow : shown.Active<game::Arrow3D>())
         if (const engine::Node* target = arrow->Target())
             arrowTargets.push_back(target->Position());
 }
@@ -141,14 +131,15 @@ void SiteView::LookAtAvatar(Situation& situation) {
         situation.Capacity = hands->Capacity;
 }
 
-const game::UpgradeableValueDisplay* SiteView::UpgradeOf(const game::StopPoint& pad) const {
-    for (const game::UpgradeableValueDisplay* display : upgrades)
+const game::UpgradeableValueDisplay* SiteView::UpgradeOf(const game::StopPoint& pad) {
+    for (const game::UpgradeableValueDisplay* display :
+         shown.Active<game::UpgradeableValueDisplay>())
         if (display->upgradeButton == &pad.Object())
             return display;
     return nullptr;
 }
 
-void SiteView::AddPad(game::StopPoint& pad, Situation& situation) const {
+void SiteView::AddPad(game::StopPoint& pad, Situation& situation) {
     Station station;
     station.Position = pad.GetNode().Position();
     station.Identity = &pad;

@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "autopilot/SceneLists.h"
 #include "autopilot/Situation.h"
 #include "engine/math/Types.h"
+#include "game/points/StopPoint.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
+#include "game/world/Arrow3D.h"
 
 namespace game {
-class Arrow3D;
 class ItemStackGrid;
-class StopPoint;
-class UpgradeableValueDisplay;
 }  // namespace game
 
 namespace autopilot {
@@ -39,18 +40,17 @@ public:
     static engine::Vec3 AvatarPosition();
 
 private:
-    void Gather();
+    void FindArrowTargets();
     static void LookAtAvatar(Situation& situation);
-    void AddPad(game::StopPoint& pad, Situation& situation) const;
+    void AddPad(game::StopPoint& pad, Situation& situation);
     // The upgrade board's display that `pad` buys for; null when none.
-    const game::UpgradeableValueDisplay* UpgradeOf(const game::StopPoint& pad) const;
+    const game::UpgradeableValueDisplay* UpgradeOf(const game::StopPoint& pad);
     static void AddPile(game::ItemStackGrid& grid, Situation& situation);
     void MarkMission(Situation& situation) const;
     static void LookAtCars(Situation& situation);
 
-    std::vector<game::StopPoint*> pads;
-    std::vector<game::Arrow3D*> arrows;
-    std::vector<game::UpgradeableValueDisplay*> upgrades;
+    // The pads, the mission's arrows and the upgrade board's displays.
+    SceneLists<game::StopPoint, game::Arrow3D, game::UpgradeableValueDisplay> shown;
     std::vector<engine::Vec3> arrowTargets;
 };
 

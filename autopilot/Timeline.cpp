@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "autopilot/SceneScan.h"
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +11,6 @@
 #include "game/mission/WorldMissionType.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObjectBase.h"
-#include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/worker/Cleaner.h"
 #include "game/worker/TimeProggressWorker.h"
 #include "game/worker/Waiter.h"
@@ -98,7 +96,7 @@ void Timeline::PollPoints(double now) {
 void Timeline::PollBoard(double now) {
     // The board's displays live as long as the world: they are looked up once it is there.
     if (board.empty() && game::WorldController::Instance()) {
-        SceneScan::Find(board, true);
+        board = displays.All<game::UpgradeableValueDisplay>();
         for (const game::UpgradeableValueDisplay* display : board)
             boardLevels.push_back(display->Level());
     }

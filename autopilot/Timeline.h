@@ -9,9 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
-class UpgradeableValueDisplay;
-}
+#include "autopilot/SceneLists.h"
+#include "game/unlock/UpgradeableValueDisplay.h"
 
 namespace autopilot {
 
@@ -58,6 +57,7 @@ private:
     std::vector<Event> events;
     std::vector<Sample> samples;
     std::vector<std::int32_t> pointLevels;
+    SceneLists<game::UpgradeableValueDisplay> displays;
     std::vector<game::UpgradeableValueDisplay*> board;
     std::vector<int> boardLevels;
     std::int32_t missionIndex = -1;

@@ -3,6 +3,7 @@
 namespace engine {
 
 HandleId HandleTable::Acquire(void* target) {
+    ++changes_;
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -17,6 +18,7 @@ HandleId HandleTable::Acquire(void* target) {
 
 void HandleTable::Release(HandleId id) {
     if (Resolve(id) == nullptr) return;
+    ++changes_;
     Slot& slot = slots_[id.index];
     slot.target = nullptr;
     slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;

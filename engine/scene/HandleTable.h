@@ -24,6 +24,9 @@ public:
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.target : nullptr;
     }
+    // Goes up each time a slot is taken or freed: while it reads the same, no scene object or
+    // component was made or freed, so a list of them found earlier is still whole and alive.
+    static uint64_t Changes() { return changes_; }
 
 private:
     struct Slot {
@@ -32,6 +35,7 @@ private:
     };
     static inline std::vector<Slot> slots_;
     static inline std::vector<uint32_t> free_;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "autopilot/AutopilotPlayer.h"
 #include "autopilot/InvariantChecker.h"
-#include "autopilot/SceneScan.h"
+#include "autopilot/SceneLists.h"
 #include "autopilot/SiteView.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -76,10 +76,9 @@ TEST_F(InvariantCheckerTest, APileThatDropsAUnitBreaksTheMoneyBooks) {
 
 TEST_F(InvariantCheckerTest, ASpaceReservedForNobodyIsCaught) {
     ASSERT_FALSE(Play(5.0));
-    std::vector<game::CarArea*> spaces;
-    SceneScan::Find(spaces);
-    ASSERT_FALSE(spaces.empty());
-    spaces.front()->SetIsRezerve(true);
+    SceneLists<game::CarArea> spaces;
+    ASSERT_FALSE(spaces.Active<game::CarArea>().empty());
+    spaces.Active<game::CarArea>().front()->SetIsRezerve(true);
     const std::optional<InvariantChecker::Failure> failure = Play(2.0);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Invariant, "reserved space has a car");
