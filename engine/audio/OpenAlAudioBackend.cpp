@@ -17,6 +17,7 @@ constexpr int kChannels = 32;
 // Marks a destroyed voice id until CreateVoice hands it out again.
 constexpr uint32_t kFreeVoice = UINT32_MAX;
 
+#ifndef __EMSCRIPTEN__
 // alsa-lib's error handler type; the library is reached at run time, so no ALSA headers are
 // needed to build.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
@@ -36,6 +37,10 @@ void QuietDeviceProbing() {
         reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(IgnoreAlsaError);
 }
+#else
+// The browser's OpenAL is neither, and it has no dlopen: there is nothing to quieten.
+void QuietDeviceProbing() {}
+#endif
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
