@@ -11,7 +11,7 @@ ARGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build play sim test bench test-sanitize fuzz clean
+.PHONY: all deps configure build play sim test bench test-sanitize fuzz clean test-web
 
 all: build
 
@@ -57,6 +57,14 @@ fuzz: deps
 	@$(FUZZ_DIR)/fuzz/record_loader_fuzzer -max_total_time=$(FUZZ_SECONDS) -close_fd_mask=2 \
 		-dict=fuzz/records.dict -artifact_prefix=$(FUZZ_DIR)/findings/ \
 		$(FUZZ_DIR)/corpus fuzz/corpus
+
+# The web build played in a real browser (Debian's Chromium driven by playwright-core, which
+# downloads no browser of its own): a touch drag on the stick, a pick-up, the save on hide, a
+# reload. The last picture it saw lands in the web build's folder.
+WEB_DIR ?= build-web
+test-web: web
+	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
+	@node tests/web/browser-test.mjs $(WEB_DIR)/app $(WEB_DIR)/browser-test.png
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -8,6 +8,7 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SimCommand.h"
+#include "app/WebPlayCommand.h"
 #include "engine/services/Application.h"
 
 namespace {
@@ -38,5 +39,9 @@ int main(int argc, char** argv) {
         case AppOptions::Command::Play:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    return WebPlayCommand::Run();
+#else
     return PlayCommand::Run(options);
+#endif
 }

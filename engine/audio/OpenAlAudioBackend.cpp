@@ -17,6 +17,8 @@ constexpr int kChannels = 32;
 // Marks a destroyed voice id until CreateVoice hands it out again.
 constexpr uint32_t kFreeVoice = UINT32_MAX;
 
+// A browser's audio has no ALSA below it (and a page loads no libraries at run time).
+#ifndef __EMSCRIPTEN__
 // alsa-lib's error handler type; the library is reached at run time, so no ALSA headers are
 // needed to build.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
@@ -36,10 +38,13 @@ void QuietDeviceProbing() {
         reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(IgnoreAlsaError);
 }
+#endif
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
+#ifndef __EMSCRIPTEN__
     QuietDeviceProbing();
+#endif
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
