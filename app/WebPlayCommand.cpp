@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/hud/LoadingScreenBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/SimSummary.h"
 #include "content/wiring/PlayerBuilder.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
+#include "uikit/panel/UIPanel.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* drivein_web_state() {
     nlohmann::ordered_json state = content::SimSummary::Collect(engine::Time::GameTime());
     state["avatar"] = PositionOf(content::PlayerBuilder::kAvatarName);
     state["startMoney"] = PositionOf(kStartMoneyName);
+    state["loadingScreen"] = LoadingScreenOpen();
     text = state.dump();
     return text.c_str();
 }

@@ -84,32 +84,46 @@ async function state(page) {
   return page.evaluate(() => window.drivein.state());
 }
 
-// Loads the page and waits until the game scene is up; returns the milliseconds from the
-// start of navigation to the first frame, which already takes input.
-async function load(page, url) {
-  await page.goto(url);
+// Loads the page and waits until the game can be played: the scene up and the game's own
+// loading screen gone. Returns the milliseconds from the start of navigation to the first
+// frame (which already takes input) and to that point.
+async function load(page, navigate) {
+  await navigate();
   await page.waitForFunction(() => window.drivein && window.drivein.ready, null,
                              { timeout: LOAD_TIMEOUT_MS });
   await page.evaluate(() => window.drivein.ready);
-  await page.waitForFunction(() => window.drivein.state().avatar !== null, null,
-                             { timeout: LOAD_TIMEOUT_MS });
-  return page.evaluate(() => window.drivein.interactiveAt);
+  await page.waitForFunction(() => {
+    const now = window.drivein.state();
+    return now.avatar !== null && !now.loadingScreen;
+  }, null, { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+  return page.evaluate(() => ({ firstFrame: window.drivein.interactiveAt, playable: performance.now() }));
 }
 
-// A thumb on the stick, pushed `to` CSS pixels away, held while `until` is false (checked every
+// Two of the page's animation frames: a real finger's events are spread over frames, and a
+// press and its first moves landing in one frame would read as a press where the finger ends.
+function nextFrames(page) {
+  return page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
+}
+
+// A thumb on the stick, pushed `to` CSS pixels away, held until `until` says so (checked every
 // 100 ms, for at most `seconds`), then lifted.
 async function dragStick(cdp, page, to, seconds, until) {
   const touch = (x, y) => [{ x, y, id: 1, radiusX: 8, radiusY: 8, force: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: touch(STICK.x, STICK.y) });
-  for (let step = 1; step <= 8; ++step) {
-    await cdp.send('Input.dispatchTouchEvent', {
-      type: 'touchMove', touchPoints: touch(STICK.x + (to.x * step) / 8, STICK.y + (to.y * step) / 8) });
-    await page.waitForTimeout(16);
+  const send = async (type, touchPoints) => {
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await nextFrames(page);
+  };
+  await send('touchStart', touch(STICK.x, STICK.y));
+  const steps = 6;
+  for (let step = 1; step <= steps; ++step) {
+    await send('touchMove', touch(STICK.x + (to.x * step) / steps, STICK.y + (to.y * step) / steps));
   }
   for (let waited = 0; waited < seconds * 1000 && !(await until()); waited += 100) {
     await page.waitForTimeout(100);
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await send('touchEnd', []);
 }
 
 async function main() {
@@ -133,10 +147,11 @@ async function main() {
       if (message.type() === 'error') errors.push(message.text());
     });
 
-    const interactiveMs = await load(page, url);
-    console.log(`browser test: first frame taking input ${Math.round(interactiveMs)} ms after navigation`);
-    assert.ok(interactiveMs < INTERACTIVE_LIMIT_MS,
-              `the game took ${Math.round(interactiveMs)} ms to take input (limit ${INTERACTIVE_LIMIT_MS} ms)`);
+    const { firstFrame, playable } = await load(page, () => page.goto(url));
+    console.log(`browser test: first frame (taking input) ${Math.round(firstFrame)} ms after ` +
+                `navigation; the game's loading screen gone after ${Math.round(playable)} ms`);
+    assert.ok(firstFrame < INTERACTIVE_LIMIT_MS,
+              `the first frame came ${Math.round(firstFrame)} ms after navigation (limit ${INTERACTIVE_LIMIT_MS} ms)`);
 
     const canvasSize = await page.evaluate(() => [canvas.width, canvas.height]);
     assert.deepEqual(canvasSize, [PHONE.width * 3, PHONE.height * 3],
@@ -152,9 +167,25 @@ async function main() {
     console.log(`browser test: after the drag the avatar is at ${moved.avatar.map((v) => v.toFixed(2))}`);
     assert.ok(distance(moved.avatar, start.avatar) > 1, 'the stick drag moved the avatar');
 
-    // Back down, past the start, to the pile beside it, until money comes into the bag.
-    await dragStick(cdp, page, { x: 0, y: 90 }, 8, async () => (await state(page)).money !== start.money);
-    await page.waitForTimeout(500);
+    // Then to the start money's spot, aiming anew after each step (the stick's up is the way
+    // the first drag went), until money comes into the bag.
+    const up = [moved.avatar[0] - start.avatar[0], moved.avatar[2] - start.avatar[2]];
+    const length = Math.hypot(up[0], up[1]);
+    const screenUp = [up[0] / length, up[1] / length];
+    const screenRight = [-screenUp[1], screenUp[0]];
+    const moneyChanged = async () => (await state(page)).money !== start.money;
+    for (let step = 0; step < 20 && !(await moneyChanged()); ++step) {
+      const now = await state(page);
+      const to = [now.startMoney[0] - now.avatar[0], now.startMoney[2] - now.avatar[2]];
+      const away = Math.hypot(to[0], to[1]);
+      if (away < 0.5) {
+        await page.waitForTimeout(250);
+        continue;
+      }
+      const right = (to[0] * screenRight[0] + to[1] * screenRight[1]) / away;
+      const ahead = (to[0] * screenUp[0] + to[1] * screenUp[1]) / away;
+      await dragStick(cdp, page, { x: right * 90, y: -ahead * 90 }, 0.4, moneyChanged);
+    }
     const picked = await state(page);
     console.log(`browser test: after the pick-up the money is ${picked.money}`);
     assert.notEqual(picked.money, start.money, 'walking over the start pile changed the money');
@@ -163,8 +194,7 @@ async function main() {
     // The path a phone takes when the player switches away; it ends once IndexedDB has the save.
     await page.evaluate(() => window.drivein.hide());
     const saved = await state(page);
-    await page.reload();
-    await load(page, url);
+    await load(page, () => page.reload());
     const reloaded = await state(page);
     console.log(`browser test: after the reload the money is ${reloaded.money}`);
     assert.equal(reloaded.money, saved.money, 'the money saved on hide came back after the reload');
