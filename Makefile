@@ -10,8 +10,11 @@ ARGS ?=
 # `make fuzz`: the record loader's fuzzer, built by clang in its own folder, runs this long.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# `make web`: the game for browsers, built by emscripten in its own folder; `make serve` serves it.
+WEB_DIR ?= build-web
+WEB_PORT ?= 8000
 
-.PHONY: all deps configure build play sim test bench test-sanitize fuzz clean test-web
+.PHONY: all deps configure build play sim test bench test-sanitize fuzz web-configure web serve test-web-node test-web clean
 
 all: build
 
@@ -58,13 +61,29 @@ fuzz: deps
 		-dict=fuzz/records.dict -artifact_prefix=$(FUZZ_DIR)/findings/ \
 		$(FUZZ_DIR)/corpus fuzz/corpus
 
+web-configure: deps
+	@cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DDRIVEIN_BUILD_BENCH=OFF >/dev/null
+
+web: web-configure
+	@cmake --build $(WEB_DIR) -j $(JOBS) --target drivein
+
+serve: web
+	@echo "serving $(WEB_DIR) on http://localhost:$(WEB_PORT)/"
+	@cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT)
+
+# The unit suites under node, one run of each suite's module; what node cannot run (child
+# processes, death tests, GL) is left out where tests/CMakeLists.txt says why.
+test-web-node: web-configure
+	@cmake --build $(WEB_DIR) -j $(JOBS)
+	@cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # The web build played in a real browser (Debian's Chromium driven by playwright-core, which
 # downloads no browser of its own): a touch drag on the stick, a pick-up, the save on hide, a
 # reload. The last picture it saw lands in the web build's folder.
-WEB_DIR ?= build-web
 test-web: web
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
-	@node tests/web/browser-test.mjs $(WEB_DIR)/app $(WEB_DIR)/browser-test.png
+	@node tests/web/browser-test.mjs $(WEB_DIR) $(WEB_DIR)/browser-test.png
 
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

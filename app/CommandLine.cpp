@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,15 +20,43 @@ namespace {
 constexpr int kMaxSeconds = 31'536'000;
 const std::string kMaxSecondsText = std::to_string(kMaxSeconds) + " (one year)";
 
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at;
+}
+
+// Whether text is a plain decimal number: an optional minus, digits with at most one point
+// among them, an optional exponent. Checked by hand, since the web build's standard library
+// reads no floating point with std::from_chars, and strtod alone would take more.
+bool IsPlainDecimal(std::string_view text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t whole = at;
+    at = SkipDigits(text, at);
+    std::size_t digits = at - whole;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = at + 1;
+        at = SkipDigits(text, fraction);
+        digits += at - fraction;
+    }
+    if (digits == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        const std::size_t exponent = at;
+        at = SkipDigits(text, at);
+        if (at == exponent) return false;
+    }
+    return at == text.size();
+}
+
 // The whole of text as a plain decimal number of seconds from 0 to kMaxSeconds. No hex,
 // no nan or inf, nothing after the number: what the user typed is what runs.
 double ParseSeconds(const std::string& text) {
-    double seconds = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (error == std::errc::invalid_argument || stop != end || !std::isfinite(seconds))
+    if (!IsPlainDecimal(text))
         throw CLI::ValidationError("--seconds", "'" + text + "' is not a decimal number");
-    if (error == std::errc::result_out_of_range || seconds < 0.0 || seconds > kMaxSeconds)
+    errno = 0;
+    const double seconds = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE || seconds < 0.0 || seconds > kMaxSeconds)
         throw CLI::ValidationError("--seconds", text + " is out of range 0 to " + kMaxSecondsText);
     return seconds;
 }

@@ -53,5 +53,24 @@ function(drivein_test_suite)
   add_executable(${T_NAME} ${srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} testkit GTest::gtest GTest::gmock GTest::gtest_main)
   drivein_warnings(${T_NAME})
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(EMSCRIPTEN)
+    drivein_web_test(${T_NAME})
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()
+
+# In the web build a suite runs under node (the cross-compiling emulator) as one test, since
+# each start of a module costs a good part of a second. It reads the machine's own files (fonts,
+# temporary folders) directly. DRIVEIN_WEB_SKIP_<suite> lists the gtest patterns left out there,
+# each for a reason given where it is set; a suite whose list is "*" is not registered at all.
+function(drivein_web_test suite)
+  target_link_options(${suite} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  set(skip "${DRIVEIN_WEB_SKIP_${suite}}")
+  if(skip STREQUAL "*")
+    return()
+  endif()
+  string(REPLACE ";" ":" skip "${skip}")
+  add_test(NAME ${suite} COMMAND ${suite} --gtest_filter=-${skip})
+  set_tests_properties(${suite} PROPERTIES TIMEOUT 600)
 endfunction()

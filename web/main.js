@@ -1,12 +1,11 @@
-// Starts the game on this page: checks for WebGL 2, downloads the module and its data with a
-// progress bar, mounts the save folder on IndexedDB, and hands the canvas to the game. Exposes
-// window.drivein for the page's own checks (the browser test).
+// Starts the game on this page: checks for WebGL 2, downloads the module with a progress bar,
+// mounts the save folder on IndexedDB, and hands the canvas to the game. Exposes window.drivein
+// for the page's own checks (the browser test).
 'use strict';
 
 (function () {
   // Where the game keeps its saves: its data folder under the module's HOME.
   const SAVE_DIR = '/home/web_user/.local/share/drivein';
-  const DOWNLOADS = ['drivein.wasm', 'drivein.data'];
 
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');
@@ -36,35 +35,29 @@
     }
   }
 
-  // Downloads every file at once, reporting the bytes received over the bytes expected.
-  async function download(names, onProgress) {
-    const received = names.map(() => 0);
-    const expected = names.map(() => 0);
-    const report = () => {
-      const total = expected.reduce((a, b) => a + b, 0);
-      onProgress(total > 0 ? received.reduce((a, b) => a + b, 0) / total : 0);
-    };
-    return Promise.all(names.map(async (name, index) => {
-      const response = await fetch(name);
-      if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-      expected[index] = Number(response.headers.get('Content-Length')) || 0;
-      const reader = response.body.getReader();
-      const chunks = [];
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done) break;
-        chunks.push(value);
-        received[index] += value.length;
-        report();
-      }
-      const bytes = new Uint8Array(received[index]);
-      let at = 0;
-      for (const chunk of chunks) {
-        bytes.set(chunk, at);
-        at += chunk.length;
-      }
-      return bytes.buffer;
-    }));
+  // Downloads a file, reporting the share of its bytes received (the module's own loader would
+  // tell nothing until the whole of it is in).
+  async function download(name, onProgress) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+    const expected = Number(response.headers.get('Content-Length')) || 0;
+    const reader = response.body.getReader();
+    const chunks = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      received += value.length;
+      if (expected > 0) onProgress(received / expected);
+    }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes.buffer;
   }
 
   function loadScript(src) {
@@ -127,7 +120,7 @@
                   'acceleration is turned on.');
       return;
     }
-    const [wasm, data] = await download(DOWNLOADS, (fraction) => {
+    const wasm = await download('drivein.wasm', (fraction) => {
       setProgress(fraction * 0.9, 'Loading… ' + Math.round(fraction * 100) + '%');
     });
     window.drivein.downloadedAt = performance.now();
@@ -138,7 +131,6 @@
       canvas,
       arguments: [],
       wasmBinary: wasm,
-      getPreloadedPackage: () => data,
       preRun: [() => mountSaves(window.Module)],
       onRuntimeInitialized() {
         window.drivein.startedAt = performance.now();

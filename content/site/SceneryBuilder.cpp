@@ -67,7 +67,7 @@ std::vector<Vec2> OpenStretches(const SiteLayout::Rect& yard, int axis, bool hig
         if (std::abs(facing - edge) < kTouching && from < to)
             shared.emplace_back(from, to);
     }
-    std::ranges::sort(shared, {}, [](Vec2 stretch) { return stretch.x; });
+    std::sort(shared.begin(), shared.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     std::vector<Vec2> open;
     float start = yard.Min[along];
     for (const Vec2 stretch : shared) {

@@ -172,9 +172,9 @@ void BuildFirstArea(engine::Node& world, const Balance& balance,
 // chain switches on like its upgrades, and every space of it behind a point of its own.
 void BuildLaterAreas(engine::Node& world, const Balance& balance, const SitePlaces& places) {
     for (const Balance::LaterCinemaArea& sold : balance.LaterCinemaAreas) {
-        const auto area = std::ranges::find_if(places.CinemaAreas, [&](const auto& place) {
-            return place.Root->Name() == sold.Place;
-        });
+        const auto area = std::find_if(
+            places.CinemaAreas.begin(), places.CinemaAreas.end(),
+            [&](const auto& place) { return place.Root->Name() == sold.Place; });
         if (area == places.CinemaAreas.end())
             continue;
         BuildCinemaPoint(world, sold.Levels, *area, false);

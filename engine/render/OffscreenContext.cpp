@@ -14,6 +14,7 @@ bool Fail(const char* step) {
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 EGLDisplay SurfacelessDisplay() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!extensions)
@@ -24,6 +25,7 @@ EGLDisplay SurfacelessDisplay() {
         return EGL_NO_DISPLAY;
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
+#endif
 
 }  // namespace
 
@@ -33,12 +35,19 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(PixelSize size) {
                      size.width, size.height);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // A page draws into its canvas only: the browser's EGL has no pbuffers.
+    std::fprintf(stderr, "OffscreenContext: the web build has no off-screen drawing\n");
+    return nullptr;
+#else
     std::unique_ptr<OffscreenContext> context(new OffscreenContext());
     if (!context->Open(size))
         return nullptr;
     return context;
+#endif
 }
 
+#ifndef __EMSCRIPTEN__
 bool OffscreenContext::Open(PixelSize size) {
     EGLDisplay display = SurfacelessDisplay();
     if (display == EGL_NO_DISPLAY)
@@ -83,6 +92,7 @@ bool OffscreenContext::Open(PixelSize size) {
     size_ = size;
     return MakeCurrent();
 }
+#endif
 
 bool OffscreenContext::MakeCurrent() {
     if (!eglMakeCurrent(display_, surface_, surface_, context_))

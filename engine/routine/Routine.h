@@ -29,7 +29,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle self) noexcept;
+        void await_suspend(Handle self) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -49,14 +49,16 @@ public:
         }
     };
 
-    // Awaiting a routine runs it inside the awaiting one until it ends.
+    // Awaiting a routine runs it inside the awaiting one until it ends. Both awaiters hand the
+    // chain over to the scheduler, which resumes the next routine once the suspending one has
+    // returned (see RoutineScheduler::HandOver).
     struct ChildAwaiter {
         Handle child;
         ~ChildAwaiter() {
             if (child) child.destroy();
         }
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
 

@@ -10,21 +10,16 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& promise = self.promise();
-    if (promise.parent) {
-        RoutineScheduler::SetCurrent(promise.entry, promise.parent);
-        return promise.parent;
-    }
-    return coro::noop_coroutine();
+    if (promise.parent) RoutineScheduler::HandOver(promise.entry, promise.parent);
 }
 
-coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& promise = child.promise();
     promise.parent = parent;
     promise.entry = parent.promise().entry;
-    RoutineScheduler::SetCurrent(promise.entry, child);
-    return child;
+    RoutineScheduler::HandOver(promise.entry, child);
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, int* ownerCount) {
@@ -103,9 +98,10 @@ void RoutineScheduler::SetCondition(uint32_t entry, bool (*test)(void*), void* c
     entries_[entry].context = context;
 }
 
-void RoutineScheduler::SetCurrent(uint32_t entry, Routine::Handle current) {
+void RoutineScheduler::HandOver(uint32_t entry, Routine::Handle next) {
     assert(entry < entries_.size() && "a routine was awaited outside a started routine");
-    entries_[entry].current = current;
+    entries_[entry].current = next;
+    entries_[entry].handedOver = true;
 }
 
 void RoutineScheduler::Reserve(std::size_t count) {
@@ -139,9 +135,11 @@ void RoutineScheduler::Resume(uint32_t index) {
     Entry& entry = entries_[index];
     entry.wait = RoutineWait::Running;
     entry.running = true;
-    Routine::Handle current = entry.current;
-    current.resume();
-    // `entry` may have moved if the routine started others; look it up again.
+    // `entries_` may move while a routine runs (it may start others): look the entry up anew.
+    do {
+        entries_[index].handedOver = false;
+        entries_[index].current.resume();
+    } while (entries_[index].handedOver);
     Entry& after = entries_[index];
     after.running = false;
     if (after.root.done() || after.stopRequested) Finish(index);

@@ -38,7 +38,12 @@ public:
     // Used by the awaiters of Waits.h and by Routine itself.
     static void SetWait(uint32_t entry, RoutineWait wait, double until);
     static void SetCondition(uint32_t entry, bool (*test)(void*), void* context);
-    static void SetCurrent(uint32_t entry, Routine::Handle current);
+    // The running routine of `entry` suspends to let `next` run in its place: a child it
+    // awaits, or the parent of a child that ended. Resume runs `next` once the suspending
+    // routine has returned, so a chain of awaits takes no stack per link, as symmetric transfer
+    // would give, which the web build cannot use: it needs tail calls, and clang 14
+    // miscompiles wasm with them.
+    static void HandOver(uint32_t entry, Routine::Handle next);
 
     // Makes room for `count` routines alive at once, each a routine and the child
     // it awaits with frames up to RoutineFrameAllocator::kReservedClassSize, so that
@@ -62,6 +67,7 @@ private:
         bool live = false;
         bool running = false;
         bool stopRequested = false;
+        bool handedOver = false;  // current changed while running and is yet to run
     };
 
     static bool IsDue(const Entry& entry, bool endOfFrame);

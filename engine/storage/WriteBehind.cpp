@@ -3,11 +3,21 @@
 #include <utility>
 
 namespace engine {
+namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+}  // namespace
 
-WriteBehind::WriteBehind(WriteFunction write, void* owner)
-    : write(write), owner(owner), thread([this] { Run(); }) {}
+WriteBehind::WriteBehind(WriteFunction write, void* owner) : write(write), owner(owner) {
+    if constexpr (kHasThreads) thread = std::thread([this] { Run(); });
+}
 
 WriteBehind::~WriteBehind() {
+    if (!thread.joinable())
+        return;
     {
         std::lock_guard lock(mutex);
         stopping = true;
@@ -17,6 +27,10 @@ WriteBehind::~WriteBehind() {
 }
 
 void WriteBehind::Post(std::string_view key, std::string_view text) {
+    if (!thread.joinable()) {
+        WriteNow(key, text);
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         if (auto it = pending.find(key); it != pending.end())
@@ -49,6 +63,11 @@ void WriteBehind::Run() {
             failed.push_back(std::move(entry.key()));
         changed.notify_all();
     }
+}
+
+void WriteBehind::WriteNow(std::string_view key, std::string_view text) {
+    if (!write(owner, key, text))
+        failed.emplace_back(key);
 }
 
 }  // namespace engine

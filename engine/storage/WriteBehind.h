@@ -3,6 +3,7 @@
 // disk costs the caller nothing. It holds at most one pending text per key: a newer text replaces
 // one not yet written, since only the latest matters. The write function runs on the thread, so
 // the owner touches what that function uses only between a Drain and its next Post.
+// Where there are no threads (the web build), Post writes at once, on the caller's thread.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ public:
 
 private:
     void Run();
+    void WriteNow(std::string_view key, std::string_view text);
 
     WriteFunction write;
     void* owner;

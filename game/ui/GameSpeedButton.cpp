@@ -1,6 +1,7 @@
 #include "game/ui/GameSpeedButton.h"
 
-#include <charconv>
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "engine/time/Time.h"
@@ -14,9 +15,8 @@ namespace {
 // "{speed}x" with the speed in its shortest round-trip form.
 void ShowSpeed(engine::Text& text, float speed) {
     char label[32];
-    char* end = std::to_chars(label, label + sizeof(label) - 1, speed).ptr;
-    *end++ = 'x';
-    text.SetText(std::string_view(label, static_cast<size_t>(end - label)));
+    const auto written = fmt::format_to_n(label, sizeof(label), "{}x", speed);
+    text.SetText(std::string_view(label, static_cast<size_t>(written.out - label)));
 }
 
 }  // namespace

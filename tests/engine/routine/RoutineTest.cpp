@@ -76,6 +76,21 @@ TEST_F(RoutineTest, AwaitedRoutinesRunToTheirEndInOrder) {
     EXPECT_EQ(owner.RoutineCount(), 0);
 }
 
+Routine Nested(int depth, int& ended) {
+    if (depth > 0) co_await Nested(depth - 1, ended);
+    ++ended;
+}
+
+// Each await hands the chain to the scheduler instead of resuming inside the awaiter, so a chain
+// far deeper than the stack could hold in nested calls runs in and out within one resume.
+TEST_F(RoutineTest, DeepChainOfAwaitsRunsWithoutStackPerLink) {
+    constexpr int kDepth = 100000;
+    int ended = 0;
+    owner.StartRoutine(Nested(kDepth, ended));
+    EXPECT_EQ(ended, kDepth + 1);
+    EXPECT_EQ(owner.RoutineCount(), 0);
+}
+
 // Reserved at a load, a new peak of routines (each awaiting a child) starts, runs and ends
 // without touching the heap.
 TEST_F(RoutineTest, ReservedPeakOfRoutinesAllocatesNothing) {

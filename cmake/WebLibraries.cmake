@@ -1,0 +1,45 @@
+# The libraries of the web build, as the same targets the native build finds installed.
+# The header-only ones come from Debian's -dev packages through a folder of links to their
+# header folders: /usr/include itself must stay off the include path, since glibc's headers there
+# would shadow the wasm C library's.
+set(drivein_web_include ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${drivein_web_include})
+foreach(folder nlohmann glm CLI fmt stb)
+  if(NOT IS_DIRECTORY /usr/include/${folder})
+    message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-deps")
+  endif()
+  file(CREATE_LINK /usr/include/${folder} ${drivein_web_include}/${folder} SYMBOLIC)
+endforeach()
+
+function(drivein_web_headers target)
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${target} SYSTEM INTERFACE ${drivein_web_include})
+endfunction()
+drivein_web_headers(nlohmann_json::nlohmann_json)
+drivein_web_headers(glm::glm)
+drivein_web_headers(CLI11::CLI11)
+drivein_web_headers(fmt::fmt)
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+
+# SQLite from the amalgamation of Debian's source package, made once per build folder. The web
+# build has no threads, so SQLite's locking is compiled out.
+set(drivein_sqlite_dir ${CMAKE_BINARY_DIR}/sqlite)
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-sqlite-source ${drivein_sqlite_dir}
+                RESULT_VARIABLE drivein_sqlite_result)
+if(NOT drivein_sqlite_result EQUAL 0)
+  message(FATAL_ERROR "scripts/fetch-sqlite-source could not make SQLite's amalgamation")
+endif()
+add_library(drivein_sqlite3 STATIC ${drivein_sqlite_dir}/sqlite3.c)
+target_include_directories(drivein_sqlite3 SYSTEM PUBLIC ${drivein_sqlite_dir})
+target_compile_definitions(drivein_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION)
+add_library(SQLite::SQLite3 ALIAS drivein_sqlite3)
+
+# Built into emscripten: its FindOpenAL makes no target.
+add_library(OpenAL::OpenAL INTERFACE IMPORTED GLOBAL)
+target_link_libraries(OpenAL::OpenAL INTERFACE -lopenal)
+
+# GoogleTest from its Debian source folder; it makes the GTest:: targets itself.
+if(DRIVEIN_BUILD_TESTS OR DRIVEIN_BUILD_BENCH)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
