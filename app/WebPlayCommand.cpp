@@ -37,6 +37,14 @@ nlohmann::ordered_json PositionOf(const char* name) {
     return {at.x, at.y, at.z};
 }
 
+// Whether the game's own loading screen is up: it takes every touch until it closes.
+bool LoadingScreenOpen() {
+    const engine::SceneObject* object =
+        engine::SceneObject::Find(content::LoadingScreenBuilder::kPanelName);
+    const uikit::UIPanel* panel = object ? object->GetComponent<uikit::UIPanel>() : nullptr;
+    return panel && panel->IsOpen();
+}
+
 // What the page's frames use. Not on the stack: handing the frames to the browser unwinds it
 // back to main before the first one runs.
 struct Session {

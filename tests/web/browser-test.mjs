@@ -108,7 +108,7 @@ function nextFrames(page) {
 }
 
 // A thumb on the stick, pushed `to` CSS pixels away, held until `until` says so (checked every
-// 100 ms, for at most `seconds`), then lifted.
+// 50 ms, for at most `seconds`), then lifted.
 async function dragStick(cdp, page, to, seconds, until) {
   const touch = (x, y) => [{ x, y, id: 1, radiusX: 8, radiusY: 8, force: 1 }];
   const send = async (type, touchPoints) => {
@@ -120,8 +120,8 @@ async function dragStick(cdp, page, to, seconds, until) {
   for (let step = 1; step <= steps; ++step) {
     await send('touchMove', touch(STICK.x + (to.x * step) / steps, STICK.y + (to.y * step) / steps));
   }
-  for (let waited = 0; waited < seconds * 1000 && !(await until()); waited += 100) {
-    await page.waitForTimeout(100);
+  for (let waited = 0; waited < seconds * 1000 && !(await until()); waited += 50) {
+    await page.waitForTimeout(50);
   }
   await send('touchEnd', []);
 }
@@ -172,11 +172,14 @@ async function main() {
     const up = [moved.avatar[0] - start.avatar[0], moved.avatar[2] - start.avatar[2]];
     const length = Math.hypot(up[0], up[1]);
     const screenUp = [up[0] / length, up[1] / length];
-    const screenRight = [-screenUp[1], screenUp[0]];
-    const moneyChanged = async () => (await state(page)).money !== start.money;
-    for (let step = 0; step < 20 && !(await moneyChanged()); ++step) {
+    const screenRight = [screenUp[1], -screenUp[0]];
+    const toMoney = (now) => [now.startMoney[0] - now.avatar[0], now.startMoney[2] - now.avatar[2]];
+    const arrived = async () => {
       const now = await state(page);
-      const to = [now.startMoney[0] - now.avatar[0], now.startMoney[2] - now.avatar[2]];
+      return now.money !== start.money || Math.hypot(...toMoney(now)) < 0.5;
+    };
+    for (let step = 0; step < 20 && (await state(page)).money === start.money; ++step) {
+      const to = toMoney(await state(page));
       const away = Math.hypot(to[0], to[1]);
       if (away < 0.5) {
         await page.waitForTimeout(250);
@@ -184,7 +187,7 @@ async function main() {
       }
       const right = (to[0] * screenRight[0] + to[1] * screenRight[1]) / away;
       const ahead = (to[0] * screenUp[0] + to[1] * screenUp[1]) / away;
-      await dragStick(cdp, page, { x: right * 90, y: -ahead * 90 }, 0.4, moneyChanged);
+      await dragStick(cdp, page, { x: right * 60, y: -ahead * 60 }, 2, arrived);
     }
     const picked = await state(page);
     console.log(`browser test: after the pick-up the money is ${picked.money}`);
