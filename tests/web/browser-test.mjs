@@ -2,11 +2,11 @@
 // 390 x 844 CSS pixels and a pixel ratio of 3. It loads the page, drags the movement stick,
 // sees the avatar move and the money in the bag change after a pick-up, takes the path a
 // hidden page takes (a headless page is never hidden, so the page's hook is called), reloads,
-// and finds the money kept.
+// and finds the money kept. A browser without WebGL 2 must get the page's message instead.
 //
 //   node browser-test.mjs SITE_DIR [SCREENSHOT.png]
 //
-// SITE_DIR holds the built page (index.html, drivein.js, .wasm, .data); it is served on
+// SITE_DIR holds the built page (index.html, main.js, drivein.js, drivein.wasm); it is served on
 // loopback for the run. The browser is $DRIVEIN_CHROMIUM, else Debian's Chromium, else the
 // first chromium on PATH. A screenshot of the game after the pick-up goes to SCREENSHOT.png.
 import assert from 'node:assert/strict';
@@ -202,6 +202,20 @@ async function main() {
     console.log(`browser test: after the reload the money is ${reloaded.money}`);
     assert.equal(reloaded.money, saved.money, 'the money saved on hide came back after the reload');
     assert.deepEqual(errors, [], 'the page logged no errors');
+
+    // A browser without WebGL 2 gets told so instead of a dead canvas.
+    const bare = await browser.newContext({ viewport: PHONE, isMobile: true, hasTouch: true });
+    await bare.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const barePage = await bare.newPage();
+    await barePage.goto(url);
+    await barePage.locator('#message').waitFor({ state: 'visible', timeout: LOAD_TIMEOUT_MS });
+    assert.match(await barePage.locator('#message').textContent(), /needs WebGL 2/,
+                 'a browser without WebGL 2 is told that the game needs it');
     console.log('browser test: passed');
   } finally {
     await browser.close();
