@@ -2,7 +2,7 @@
 // 390 x 844 CSS pixels and a pixel ratio of 3. It loads the page, drags the movement stick,
 // sees the avatar move and the money in the bag change after a pick-up, takes the path a
 // hidden page takes (a headless page is never hidden, so the page's hook is called), reloads,
-// and finds the money kept. A browser without WebGL 2 must get the page's message instead.
+// and finds the money kept; turned on its side, the drawing buffer follows. A browser without WebGL 2 must get the page's message instead.
 //
 //   node browser-test.mjs SITE_DIR [SCREENSHOT.png]
 //
@@ -201,6 +201,15 @@ async function main() {
     const reloaded = await state(page);
     console.log(`browser test: after the reload the money is ${reloaded.money}`);
     assert.equal(reloaded.money, saved.money, 'the money saved on hide came back after the reload');
+
+    // Turned on its side: the drawing buffer follows the canvas's new CSS size.
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await page.waitForFunction(({ height }) => {
+      const box = canvas.getBoundingClientRect();
+      const fits = (css, pixels) => pixels === Math.round(css * window.devicePixelRatio);
+      return canvas.height < height * 3 && fits(box.width, canvas.width) &&
+             fits(box.height, canvas.height);
+    }, PHONE, { timeout: LOAD_TIMEOUT_MS });
     assert.deepEqual(errors, [], 'the page logged no errors');
 
     // A browser without WebGL 2 gets told so instead of a dead canvas.
