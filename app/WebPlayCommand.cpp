@@ -37,12 +37,13 @@ nlohmann::ordered_json PositionOf(const char* name) {
     return {at.x, at.y, at.z};
 }
 
-// Whether the game's own loading screen is up: it takes every touch until it closes.
-bool LoadingScreenOpen() {
+// Whether the game's own loading screen is up, its close clip included: it takes every touch
+// until it is gone.
+bool LoadingScreenUp() {
     const engine::SceneObject* object =
         engine::SceneObject::Find(content::LoadingScreenBuilder::kPanelName);
     const uikit::UIPanel* panel = object ? object->GetComponent<uikit::UIPanel>() : nullptr;
-    return panel && panel->IsOpen();
+    return panel && panel->State() != uikit::UIPanelState::Closed;
 }
 
 // What the page's frames use. Not on the stack: handing the frames to the browser unwinds it
@@ -63,7 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* drivein_web_state() {
     nlohmann::ordered_json state = content::SimSummary::Collect(engine::Time::GameTime());
     state["avatar"] = PositionOf(content::PlayerBuilder::kAvatarName);
     state["startMoney"] = PositionOf(kStartMoneyName);
-    state["loadingScreen"] = LoadingScreenOpen();
+    state["loadingScreen"] = LoadingScreenUp();
     text = state.dump();
     return text.c_str();
 }

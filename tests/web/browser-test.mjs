@@ -162,7 +162,8 @@ async function main() {
     const cdp = await context.newCDPSession(page);
 
     // Up the screen: the avatar walks off its start.
-    await dragStick(cdp, page, { x: 0, y: -90 }, 1.5, async () => false);
+    await dragStick(cdp, page, { x: 0, y: -90 }, 5,
+                    async () => distance((await state(page)).avatar, start.avatar) > 1.5);
     const moved = await state(page);
     console.log(`browser test: after the drag the avatar is at ${moved.avatar.map((v) => v.toFixed(2))}`);
     assert.ok(distance(moved.avatar, start.avatar) > 1, 'the stick drag moved the avatar');
