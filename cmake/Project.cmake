@@ -47,6 +47,12 @@ endfunction()
 function(drivein_test_suite)
   cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    list(REMOVE_ITEM srcs ${DRIVEIN_WEB_SKIP_FILES})
+    if(DRIVEIN_WEB_SKIP_${T_NAME} STREQUAL "*")
+      return()
+    endif()
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -61,15 +67,17 @@ function(drivein_test_suite)
 endfunction()
 
 # In the web build a suite runs under node (the cross-compiling emulator) as one test, since
-# each start of a module costs a good part of a second. It reads the machine's own files (fonts,
-# temporary folders) directly. DRIVEIN_WEB_SKIP_<suite> lists the gtest patterns left out there,
-# each for a reason given where it is set; a suite whose list is "*" is not registered at all.
+# each start of a module costs a good part of a second. It reads the machine's fonts and the
+# repository through node (cmake/WebTestMounts.js.in). DRIVEIN_WEB_SKIP_<suite> lists the gtest patterns left out there
+# and DRIVEIN_WEB_SKIP_FILES the test files not built, each for a reason given where it is set;
+# a suite whose list is "*" is not built at all.
 function(drivein_web_test suite)
-  target_link_options(${suite} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  set(mounts ${CMAKE_BINARY_DIR}/WebTestMounts.js)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/WebTestMounts.js.in ${mounts} @ONLY)
+  target_link_options(${suite} PRIVATE --pre-js ${mounts} -lnodefs.js -sENVIRONMENT=node
+                      -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1)
+  set_property(TARGET ${suite} APPEND PROPERTY LINK_DEPENDS ${mounts})
   set(skip "${DRIVEIN_WEB_SKIP_${suite}}")
-  if(skip STREQUAL "*")
-    return()
-  endif()
   string(REPLACE ";" ":" skip "${skip}")
   add_test(NAME ${suite} COMMAND ${suite} --gtest_filter=-${skip})
   set_tests_properties(${suite} PROPERTIES TIMEOUT 600)

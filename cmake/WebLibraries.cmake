@@ -41,5 +41,6 @@ target_link_libraries(OpenAL::OpenAL INTERFACE -lopenal)
 # GoogleTest from its Debian source folder; it makes the GTest:: targets itself.
 if(DRIVEIN_BUILD_TESTS OR DRIVEIN_BUILD_BENCH)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()

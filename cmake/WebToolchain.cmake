@@ -14,10 +14,12 @@ get_filename_component(drivein_emcc /usr/bin/emcc REALPATH)
 get_filename_component(drivein_emscripten_root ${drivein_emcc} DIRECTORY)
 include(${drivein_emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 
-# Exceptions are off by default, and then a throw (a JSON parse error) aborts the module.
+# Exceptions are off by default, and then a throw (a JSON parse error) aborts the module. They
+# are wasm's own: emscripten's older JavaScript ones send every call that may unwind through a
+# JavaScript stub, which makes the game half again as slow and its module larger.
 # Tail calls stay off: clang 14 miscompiles with them at -Os, and routines resume without
 # symmetric transfer for that reason. The standard library has only the experimental coroutine
 # header, which warns that it is deprecated.
-set(CMAKE_C_FLAGS_INIT "-fexceptions")
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -Wno-deprecated-experimental-coroutine")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -Wno-deprecated-experimental-coroutine")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")

@@ -17,7 +17,6 @@ constexpr int kChannels = 32;
 // Marks a destroyed voice id until CreateVoice hands it out again.
 constexpr uint32_t kFreeVoice = UINT32_MAX;
 
-// A browser's audio has no ALSA below it (and a page loads no libraries at run time).
 #ifndef __EMSCRIPTEN__
 // alsa-lib's error handler type; the library is reached at run time, so no ALSA headers are
 // needed to build.
@@ -38,13 +37,14 @@ void QuietDeviceProbing() {
         reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(IgnoreAlsaError);
 }
+#else
+// The browser's OpenAL is neither, and it has no dlopen: there is nothing to quieten.
+void QuietDeviceProbing() {}
 #endif
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
-#ifndef __EMSCRIPTEN__
     QuietDeviceProbing();
-#endif
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -144,6 +144,8 @@ TEST_F(InputTest, ResetForgetsHeldAndPendingStates) {
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
 }
 
+// Death tests need a child process, which the web build's runs under node have not.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(InputTest, InvalidButtonsAndKeysReadAsUp) {
     // Debug builds stop at the assert; release builds read nothing and feed nothing.
     EXPECT_DEBUG_DEATH(EXPECT_FALSE(Input::GetMouseButton(Input::kMouseButtonCount)),
@@ -153,6 +155,7 @@ TEST_F(InputTest, InvalidButtonsAndKeysReadAsUp) {
     EXPECT_DEBUG_DEATH(EXPECT_FALSE(Input::GetKey(Key::Count)), "real Key");
     EXPECT_DEBUG_DEATH(Input::SetKeyState(Key::Count, true), "real Key");
 }
+#endif
 
 }  // namespace
 }  // namespace engine

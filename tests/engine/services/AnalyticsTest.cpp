@@ -82,9 +82,12 @@ TEST_F(AnalyticsTest, WithoutABackendReportsAreDropped) {
     ReportALevelUp(1);
 }
 
+// Death tests need a child process, which the web build's runs under node have not.
+#if GTEST_HAS_DEATH_TEST
 TEST(AnalyticsDeathTest, LevelNumbersCountFromOne) {
     EXPECT_DEATH(Analytics::LevelStarted(0), "count from 1");
 }
+#endif
 
 TEST_F(AnalyticsTest, TheLogHasOneCompactLinePerReportAndGoesOnAcrossRuns) {
     TempDir dir;

@@ -43,11 +43,14 @@ TEST(Prefs, InstallReturnsTheStoreItReplaces) {
     Prefs::Install(previous);
 }
 
+// Death tests need a child process, which the web build's runs under node have not.
+#if GTEST_HAS_DEATH_TEST
 TEST(PrefsDeathTest, UseWithoutAStoreSaysWhatToDo) {
     PrefsStore* previous = Prefs::Install(nullptr);
     EXPECT_DEATH(Prefs::GetInt("sound", 1), "call engine::Prefs::Install");
     Prefs::Install(previous);
 }
+#endif
 
 }  // namespace
 }  // namespace engine
