@@ -46,8 +46,8 @@ bool LoadingScreenUp() {
     return panel && panel->State() != uikit::UIPanelState::Closed;
 }
 
-// What the page's frames use. Not on the stack: handing the frames to the browser unwinds it
-// back to main before the first one runs.
+// What the page's frames use. Not on the stack: handing the frames to the browser unwinds it,
+// destructors and all, before the first one runs.
 struct Session {
     std::unique_ptr<engine::WebCanvas> canvas;
     engine::Renderer renderer;

@@ -25,7 +25,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
 
+#ifdef __EMSCRIPTEN__
+    // In a page the frames run after the browser has the loop, which unwinds main's stack with
+    // its destructors: the services must stay for the page's life.
+    static AppContext context;
+#else
     AppContext context;
+#endif
     std::string error;
     if (!context.Open(options, error)) {
         std::fprintf(stderr, "drivein: %s\n", error.c_str());

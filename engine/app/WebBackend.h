@@ -38,9 +38,9 @@ public:
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // Hands the frames to the browser and never returns. The stack is unwound back to main
-    // before the first frame runs, so the runtime, the canvas and what `render` uses must not
-    // live on the caller's stack. A quit ends the frames; the runtime is then shut down as a
+    // Hands the frames to the browser and never returns: the whole stack is unwound, its
+    // destructors run, before the first frame, so the runtime, the canvas, what `render` uses
+    // and the services the game reaches must not live on any stack. A quit ends the frames; the runtime is then shut down as a
     // closing app is.
     [[noreturn]] void Run();
 
