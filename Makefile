@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 60
 WEB_DIR ?= build-web
 WEB_PORT ?= 8000
 
-.PHONY: all deps configure build play sim test bench test-sanitize fuzz web-configure web serve test-web-node clean
+.PHONY: all deps configure build play sim test bench test-sanitize fuzz web-configure web serve test-web-node test-web clean
 
 all: build
 
@@ -77,6 +77,13 @@ serve: web
 test-web-node: web-configure
 	@cmake --build $(WEB_DIR) -j $(JOBS)
 	@cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The web build played in a real browser (Debian's Chromium driven by playwright-core, which
+# downloads no browser of its own): a touch drag on the stick, a pick-up, the save on hide, a
+# reload. The last picture it saw lands in the web build's folder.
+test-web: web
+	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
+	@node tests/web/browser-test.mjs $(WEB_DIR) $(WEB_DIR)/browser-test.png
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -35,7 +35,6 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-#ifndef __EMSCRIPTEN__
 // The line that ends a run whose display went away; none for an ordinary quit.
 const char* LossLine(engine::DesktopWindow::Loss loss) {
     switch (loss) {
@@ -50,7 +49,6 @@ const char* LossLine(engine::DesktopWindow::Loss loss) {
     }
     return nullptr;
 }
-#endif
 
 // Opens the settings window of the scene "Game" and runs until its open clip has played; false
 // (with a line saying why) when the game has not loaded yet.
@@ -91,11 +89,6 @@ int PlayCommand::Run(const AppOptions& options) {
 }
 
 int PlayCommand::RunWindow() {
-#ifdef __EMSCRIPTEN__
-    // The web build has no desktop window; its page runs the game.
-    std::fprintf(stderr, "drivein play: no window in the web build\n");
-    return 1;
-#else
     // A display server that dies must show up as a lost connection, not end the process on
     // the next write to its socket.
     std::signal(SIGPIPE, SIG_IGN);
@@ -127,7 +120,6 @@ int PlayCommand::RunWindow() {
     if (audio) engine::Audio::Install(nullptr);
     if (const char* line = LossLine(window->LostBy())) std::fprintf(stderr, "%s\n", line);
     return exitCode;
-#endif
 }
 
 int PlayCommand::RunScreenshot(const std::string& path, double seconds,

@@ -8,6 +8,7 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SimCommand.h"
+#include "app/WebPlayCommand.h"
 #include "engine/services/Application.h"
 
 namespace {
@@ -24,7 +25,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, QuitOnSignal);
     std::signal(SIGTERM, QuitOnSignal);
 
+#ifdef __EMSCRIPTEN__
+    // In a page the frames run after the browser has the loop, which unwinds main's stack with
+    // its destructors: the services must stay for the page's life.
+    static AppContext context;
+#else
     AppContext context;
+#endif
     std::string error;
     if (!context.Open(options, error)) {
         std::fprintf(stderr, "drivein: %s\n", error.c_str());
@@ -38,5 +45,9 @@ int main(int argc, char** argv) {
         case AppOptions::Command::Play:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    return WebPlayCommand::Run();
+#else
     return PlayCommand::Run(options);
+#endif
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FrameTime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
 
@@ -26,12 +27,6 @@ DesktopBackend::~DesktopBackend() {
     runtime_.SetRenderCallback(nullptr);
 }
 
-float DesktopBackend::ClampFrameTime(double seconds) {
-    if (!(seconds > 0.0))
-        return 0.0f;
-    return seconds < kMaxFrameTime ? static_cast<float>(seconds) : kMaxFrameTime;
-}
-
 void DesktopBackend::FollowFramebufferSize() {
     const PixelSize size = window_.FramebufferSize();
     if (size == screen_)
@@ -50,7 +45,7 @@ long DesktopBackend::Run() {
             break;
         FollowFramebufferSize();
         const Clock::time_point now = Clock::now();
-        runtime_.Tick(ClampFrameTime(std::chrono::duration<double>(now - last).count()));
+        runtime_.Tick(FrameTime::Clamp(std::chrono::duration<double>(now - last).count()));
         last = now;
         window_.SwapBuffers();
         ++frames;

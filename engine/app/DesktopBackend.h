@@ -3,8 +3,8 @@
 //
 //   1  the window's events feed input, focus and quit requests
 //   2  the Screen follows the framebuffer's size (canvases re-fit, the camera's aspect follows)
-//   3  one Runtime::Tick with the time since the last frame from a monotonic clock, clamped to
-//      kMaxFrameTime so that a stall (a dragged window, a breakpoint) is not one huge step
+//   3  one Runtime::Tick with the time since the last frame from a monotonic clock, clamped by
+//      FrameTime
 //   4  the frame drawn by the runtime's render step (the callback) is shown
 //   5  sleep until the next frame is due at Time::TargetFrameRate(): never uncapped
 //
@@ -19,8 +19,6 @@ namespace engine {
 
 class DesktopBackend {
 public:
-    static constexpr float kMaxFrameTime = 0.1f;
-
     // `render` draws one frame into the window's framebuffer of the given size; it runs in
     // the runtime's render step.
     DesktopBackend(Runtime& runtime, DesktopWindow& window, std::function<void(PixelSize)> render);
@@ -31,10 +29,6 @@ public:
     // Runs frames until a quit is asked for (the window's close button, Application::Quit);
     // returns the number of frames run. The caller shuts the runtime down afterwards.
     long Run();
-
-    // The frame time from the clock: the time since the last frame, at most kMaxFrameTime and
-    // never negative.
-    static float ClampFrameTime(double seconds);
 
 private:
     void FollowFramebufferSize();

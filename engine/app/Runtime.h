@@ -30,9 +30,11 @@ public:
     // scene is unloaded with its disable and destroy hooks.
     void Shutdown();
     bool QuitRequested() const;
+    // Hands the focus changes reported since the last frame to the game now, outside a frame:
+    // a page being hidden runs no more frames, yet the game must save before it goes.
+    void DeliverFocusChanges();
 
 private:
-    void DeliverFocusChanges();
 
     std::function<void()> render_;
     bool shutDown_ = false;
