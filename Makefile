@@ -33,8 +33,11 @@ play: build
 sim: build
 	@$(BUILD_DIR)/app/drivein sim $(ARGS)
 
+# Every test: the native suites, the same suites built for the web under node, and the web
+# build played in a real browser.
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-web-node test-web
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

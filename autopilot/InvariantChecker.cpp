@@ -65,12 +65,14 @@ void InvariantChecker::CheckCars(double now) {
 }
 
 void InvariantChecker::CheckReservations(double now) {
+    const std::vector<game::CarArea*>& spaces = found.Active<game::CarArea>();
     const auto reserved =
-        std::ranges::count_if(found.Active<game::CarArea>(),
-                              [](const game::CarArea* space) { return space->IsRezerve(); });
+        std::count_if(spaces.begin(), spaces.end(),
+                      [](const game::CarArea* space) { return space->IsRezerve(); });
+    const std::vector<game::CarBoxOffice*>& offices = found.Active<game::CarBoxOffice>();
     const auto selling =
-        std::ranges::count_if(found.Active<game::CarBoxOffice>(),
-                              [](const game::CarBoxOffice* office) { return Sells(*office); });
+        std::count_if(offices.begin(), offices.end(),
+                      [](const game::CarBoxOffice* office) { return Sells(*office); });
     if (reserved > selling)
         Fail("reserved space has a car", now,
              std::to_string(reserved) + " spaces reserved, " + std::to_string(selling) +
