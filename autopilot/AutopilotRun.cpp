@@ -86,6 +86,7 @@ AutopilotRun::Result AutopilotRun::Play(const Options& options) {
     result.Report["longestQuiet"] = std::round(timeline.LongestQuiet() * 1000.0) / 1000.0;
     result.Report["longestQuietFrom"] =
         std::round(timeline.LongestQuietStart() * 1000.0) / 1000.0;
+    result.Report["longestQuietHeld"] = std::round(timeline.LongestQuietHeld() * 1000.0) / 1000.0;
     result.Report["timeline"] = timeline.EventsJson();
     result.Report["invariants"] = FailureJson(checker.Failed());
     result.Samples = timeline.Samples();

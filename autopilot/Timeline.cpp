@@ -6,6 +6,7 @@
 #include "autopilot/SiteView.h"
 #include "content/wiring/RoadStats.h"
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterController.h"
 #include "game/data/WorldDataController.h"
 #include "game/mission/WorldMissionController.h"
 #include "game/mission/WorldMissionType.h"
@@ -113,13 +114,20 @@ void Timeline::PollBoard(double now) {
 void Timeline::PollRewards(double now, std::size_t eventsBefore) {
     if (chainDone)
         return;
+    const game::CharacterController* avatar = game::CharacterController::Instance();
+    if (avatar && avatar->IsMoveDisabled())
+        heldSinceReward += now - lastPoll;
+    lastPoll = now;
     const std::int64_t money = SiteView::BagMoney();
-    if (money != lastMoney || events.size() != eventsBefore)
+    if (money != lastMoney || events.size() != eventsBefore) {
         lastReward = now;
+        heldSinceReward = 0.0;
+    }
     lastMoney = money;
     if (now - lastReward > longestQuiet) {
         longestQuiet = now - lastReward;
         longestQuietStart = lastReward;
+        longestQuietHeld = heldSinceReward;
     }
 }
 

@@ -42,6 +42,9 @@ public:
     double LongestQuiet() const { return longestQuiet; }
     // When that stretch began: the game time of the reward or goal before it.
     double LongestQuietStart() const { return longestQuietStart; }
+    // How much of that stretch the game held the avatar still (a camera flight to a new goal, an
+    // unlock's show): time no stick could have used.
+    double LongestQuietHeld() const { return longestQuietHeld; }
     const std::vector<Sample>& Samples() const { return samples; }
     // The events as JSON rows, in the order they happened.
     nlohmann::ordered_json EventsJson() const;
@@ -68,6 +71,10 @@ private:
     double lastReward = 0.0;
     double longestQuiet = 0.0;
     double longestQuietStart = 0.0;
+    double longestQuietHeld = 0.0;
+    // Time the avatar was held since the last reward or goal, and the game time last polled.
+    double heldSinceReward = 0.0;
+    double lastPoll = 0.0;
 };
 
 }  // namespace autopilot

@@ -18,5 +18,15 @@ TEST(AutopilotRunTest, ARunAfterAnotherPlaysTheSameGame) {
     EXPECT_EQ(second.Report.dump(), first.Report.dump());
 }
 
+// The game holds the avatar still while the camera flies to each new goal: that time is told
+// apart inside the longest wait, as no stick could have shortened it.
+TEST(AutopilotRunTest, TheLongestWaitTellsHowLongTheGameHeldTheAvatar) {
+    game::testing::ScopedServices services;
+    const AutopilotRun::Result run = AutopilotRun::Play({30.0, 1});
+    const double held = run.Report["longestQuietHeld"].get<double>();
+    EXPECT_GT(held, 0.0);
+    EXPECT_LE(held, run.Report["longestQuiet"].get<double>());
+}
+
 }  // namespace
 }  // namespace autopilot
