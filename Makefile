@@ -85,7 +85,6 @@ test-web-node: web-configure
 # downloads no browser of its own): a touch drag on the stick, a pick-up, the save on hide, a
 # reload. The last picture it saw lands in the web build's folder.
 test-web: web
-	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 	@node tests/web/browser-test.mjs $(WEB_DIR) $(WEB_DIR)/browser-test.png
 
 clean:
