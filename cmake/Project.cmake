@@ -13,9 +13,15 @@ macro(drivein_sanitize)
   endif()
 endmacro()
 
+# The warnings are on in every build; DRIVEIN_WERROR makes them errors. The developers' and
+# CI builds turn it on, so a warning never lands; a user's build leaves it off, so a newer
+# compiler's new warning never stops it.
 function(drivein_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wno-missing-field-initializers)
+  if(DRIVEIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # drivein_library(NAME name DIR folder [FLAT] [DEPS targets...])
