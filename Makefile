@@ -13,6 +13,8 @@ FUZZ_SECONDS ?= 60
 # `make web`: the game for browsers, built by emscripten in its own folder; `make serve` serves it.
 WEB_DIR ?= build-web
 WEB_PORT ?= 8000
+# The developers' builds below treat warnings as errors; a plain cmake build does not.
+WERROR ?= ON
 
 .PHONY: all deps configure build play sim test bench test-sanitize fuzz web-configure web serve test-web-node test-web clean
 
@@ -22,7 +24,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIVEIN_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -48,7 +50,8 @@ bench: build
 # leak check at exit stops the process's threads (and crash the checker), so for this pass the
 # cache is off and the driver rasterizes on the calling thread.
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIVEIN_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIVEIN_SANITIZE=ON \
+	  -DDRIVEIN_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) \
 	  MESA_SHADER_CACHE_DISABLE=true LP_NUM_THREADS=0 ctest --output-on-failure -j $(JOBS)
@@ -57,7 +60,7 @@ test-sanitize: deps
 # Findings land in $(FUZZ_DIR)/findings; run the fuzzer on one to see its message.
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DDRIVEIN_FUZZ=ON -DDRIVEIN_BUILD_TESTS=OFF -DDRIVEIN_BUILD_BENCH=OFF >/dev/null
+		-DDRIVEIN_FUZZ=ON -DDRIVEIN_BUILD_TESTS=OFF -DDRIVEIN_BUILD_BENCH=OFF -DDRIVEIN_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target record_loader_fuzzer
 	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
 	@$(FUZZ_DIR)/fuzz/record_loader_fuzzer -max_total_time=$(FUZZ_SECONDS) -close_fd_mask=2 \
@@ -66,7 +69,7 @@ fuzz: deps
 
 web-configure: deps
 	@cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DDRIVEIN_BUILD_BENCH=OFF >/dev/null
+		-DCMAKE_BUILD_TYPE=Release -DDRIVEIN_BUILD_BENCH=OFF -DDRIVEIN_WERROR=$(WERROR) >/dev/null
 
 web: web-configure
 	@cmake --build $(WEB_DIR) -j $(JOBS) --target drivein

@@ -13,9 +13,21 @@ macro(drivein_sanitize)
   endif()
 endmacro()
 
+# The warnings are on in every build; DRIVEIN_WERROR makes them errors. The developers' and
+# CI builds turn it on, so a warning never lands; a user's build leaves it off, so a newer
+# compiler's new warning never stops it.
 function(drivein_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wno-missing-field-initializers)
+  # g++ 12's optimiser misreads a short literal put into a std::string (`s = "x"`,
+  # `"x" + std::to_string(n)`) as an overlapping copy of ~2^63 bytes (GCC bug 105329); the
+  # pattern is everyday string code, so the warning is off for that compiler only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(DRIVEIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # drivein_library(NAME name DIR folder [FLAT] [DEPS targets...])
