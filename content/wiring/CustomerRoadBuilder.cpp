@@ -19,6 +19,7 @@
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
+#include "content/wiring/StockSign.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/anim/Animator.h"
@@ -69,6 +70,7 @@ constexpr std::int32_t kGridColumns = 2;
 constexpr std::int32_t kGridLayers = 5;
 // The box office's notice: on a screen canvas of its own, inside the safe area, under the HUD's
 // counters and corner buttons (reference units of the 1080 x 1920 layout).
+constexpr float kStockSignHeight = 3.4f;
 constexpr float kNoticeTop = 500.0f;
 const engine::Vec2 kNoticeSize{900.0f, 100.0f};
 constexpr int kNoticeFont = 46;
@@ -331,6 +333,15 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
     return &space;
 }
 
+// The sign of what `venue` holds, over the pad where its supplies are handed in.
+template <typename Venue>
+void AddStockSign(Venue& venue, SceneObject& supplyPad, const game::ItemType* item) {
+    const StockSign::Parts sign = StockSign::Build(supplyPad, Vec3(0.0f, kStockSignHeight, 0.0f),
+                                                   item, UnlockableOf(venue.Object()));
+    venue.CapacityDisplay = &sign.Display;
+    venue.EmptyImage = &sign.EmptyImage;
+}
+
 // Store `index` of the layout, which serves the cinema area of the same index.
 game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places, size_t index) {
     const SiteLayout& layout = tables.layout;
@@ -363,6 +374,7 @@ game::StoreController* BuildStore(const Tables& tables, const SitePlaces& places
     if (store.OutItem)
         PadKit::Sign(out->Object(), store.OutItem->ItemName);
     out->Object().AddComponent<game::StoreItemSource>().storeController = &store;
+    AddStockSign(store, in->Object(), store.OutItem);
     // The waiters and the missions find the pads through the store.
     store.InStopPoint = in->Object().GetComponent<game::StopPoint>();
     store.OutStopPoint = out->Object().GetComponent<game::StopPoint>();
@@ -440,6 +452,7 @@ game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash&
     PadKit::MakePad(*place.SupplyPoint, PadKit::kGivePad, PadKit::kGiveColor);
     if (wash.InItem)
         PadKit::Sign(*place.SupplyPoint, wash.InItem->ItemName);
+    AddStockSign(wash, *place.SupplyPoint, wash.InItem);
     return wash.carQueue;
 }
 

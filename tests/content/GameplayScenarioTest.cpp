@@ -48,6 +48,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectNode.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
@@ -820,6 +821,23 @@ TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands
         engine::SceneObject* give = Part(delivery.venue, delivery.pad);
         ASSERT_NE(take, nullptr);
         ASSERT_NE(give, nullptr);
+        // The sign over the pad says the venue is empty: red, and its count at nothing.
+        const engine::Node* signNode = give->GetNode().Find("Stock Sign");
+        ASSERT_NE(signNode, nullptr) << delivery.venue;
+        const engine::SceneObject& sign = signNode->Object();
+        const engine::Image* empty = sign.GetComponentInChildren<game::ItemDisplay>()
+                                         ->Object()
+                                         .GetNode()
+                                         .Find("Empty")
+                                         ->Object()
+                                         .GetComponent<engine::Image>();
+        const engine::Text* count = sign.GetComponentInChildren<game::ItemDisplay>()->text;
+        EXPECT_TRUE(sign.ActiveInHierarchy()) << delivery.venue << "'s sign shows once built";
+        EXPECT_TRUE(empty->Enabled()) << delivery.venue;
+        const auto shown = [count] {
+            return count->GetText().substr(0, count->GetText().find('/'));
+        };
+        EXPECT_EQ(shown(), "0") << delivery.venue;
         // The stands' pads lie side by side: each is come to from the open side, not past the
         // others.
         const Vec3 pad = take->GetNode().Position();
@@ -832,7 +850,12 @@ TEST_F(GameplayScenarioTest, TheAvatarSuppliesTheStoreAndTheCarWashFromTheStands
             << delivery.venue << ": still carrying " << carried.Count();
         EXPECT_TRUE(RunUntil([&] { return delivery.stock() == capacity; }, 3.0))
             << delivery.venue << " holds " << delivery.stock();
+        EXPECT_FALSE(empty->Enabled()) << delivery.venue << " is no longer empty";
+        EXPECT_EQ(shown(), std::to_string(capacity)) << delivery.venue;
     }
+    const engine::Node* unbuilt = Part("Store 2", "Input Point")->GetNode().Find("Stock Sign");
+    ASSERT_NE(unbuilt, nullptr);
+    EXPECT_FALSE(unbuilt->Object().ActiveInHierarchy()) << "an unbuilt store shows no stock";
 }
 
 // A full column shows "MAX" over its top, so a take pad that gives nothing more says why;
