@@ -227,9 +227,10 @@ Index JobChooser::CashIn(const Situation& situation) {
             situation, StationKind::Pile, [](const Station& s) { return s.Amount > 0; },
             [](const Station&) { return 0.0f; }))
         return pile;
-    return Best(
+    const Index sale = Best(
         situation, StationKind::Fill, [](const Station& s) { return s.IsSale && s.Amount > 0; },
         [](const Station&) { return 0.0f; });
+    return sale ? sale : NearestWork(situation);
 }
 
 std::int64_t JobChooser::MissionShortBy(const Situation& situation) {
