@@ -22,7 +22,7 @@ class VerticalItemStack;
 class PortableItemReceiverAbility : public StopPointInteractionAbility, public ICarryingCapacity {
 public:
     // Least game seconds between two items taken.
-    static constexpr float kTakeInterval = 0.25f;
+    static constexpr float kTakeInterval = 0.5f;
     static constexpr float kLerpJump = 1.5f;
 
     // Scene data: the avatar's carried column; it must live as long as the ability.

@@ -20,7 +20,7 @@ class VerticalItemStack;
 class PortableItemTransferAbility : public StopPointInteractionAbility {
 public:
     // Least game seconds between two attempts.
-    static constexpr float kGiveInterval = 0.25f;
+    static constexpr float kGiveInterval = 0.5f;
 
     // Scene data: the avatar's carried column; it must live as long as the ability.
     VerticalItemStack* itemStack = nullptr;
