@@ -38,6 +38,7 @@ void AutopilotPlayer::Decide(double now) {
         backKeyDown = true;
     }
     view.Look(situation);
+    RememberMoney(now);
     Shun(now);
     const Job job = JobChooser::Choose(situation, working);
     switch (job.What) {
@@ -59,6 +60,13 @@ void AutopilotPlayer::Decide(double now) {
     }
     working = station.Identity;
     steering.SetGoal(station.Position, Approach(station));
+}
+
+void AutopilotPlayer::RememberMoney(double now) {
+    if (situation.Money > moneySeen)
+        moneyInAt = now;
+    moneySeen = situation.Money;
+    situation.SinceMoneyIn = now - moneyInAt;
 }
 
 void AutopilotPlayer::Shun(double now) {

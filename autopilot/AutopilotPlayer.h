@@ -39,6 +39,8 @@ public:
 
 private:
     void Decide(double now);
+    // Keeps in mind how long the HUD's money count has not gone up, as a player does.
+    void RememberMoney(double now);
     std::optional<engine::Vec3> Approach(const Station& target) const;
     // Forgets the stations given up on, and gives up on the one worked when it stays stuck.
     void Shun(double now);
@@ -61,6 +63,9 @@ private:
     std::int32_t workingAmount = 0;
     double workingSince = 0.0;
     std::vector<Shunned> shunned;
+    // The money count seen at the last look, and when it last went up.
+    std::int32_t moneySeen = 0;
+    double moneyInAt = 0.0;
     double nextLook = 0.0;
     bool backKeyDown = false;
 };

@@ -82,6 +82,9 @@ Index SourceOf(const Situation& situation, const game::ItemType* item) {
         [](const Station&) { return 0.0f; });
 }
 
+// More than any receiver can want: what puts a receiver first.
+constexpr float kLineFirst = 1.0e6f;
+
 bool ColumnFull(const Situation& situation) {
     return static_cast<std::int32_t>(situation.Carried.size()) >= situation.Capacity;
 }
@@ -113,8 +116,8 @@ Job JobChooser::Choose(const Situation& situation, const void* current) {
     if (situation.LevelUpOpen)
         return {Job::Action::CollectReward, 0};
     for (auto rule :
-         {Mission, Order, HandOver, Upgrade, PricePile, EmptySupply, SavingsPile, OrderSupply,
-          NearestWork, Stock, Supply, FullestPile, CheapestPad, MissionPad}) {
+         {Mission, Order, HandOver, Upgrade, PricePile, CashIn, EmptySupply, SavingsPile,
+          OrderSupply, NearestWork, Stock, Supply, FullestPile, CheapestPad, MissionPad}) {
         // The station being worked goes on before any choice but the mission's and an order
         // that is in the column (an order lapses).
         if (rule == HandOver)
@@ -216,6 +219,20 @@ Index JobChooser::PricePile(const Situation& situation) {
     return missing > 0 && lying >= missing ? FullestPile(situation) : Index{};
 }
 
+Index JobChooser::CashIn(const Situation& situation) {
+    if (situation.SinceMoneyIn < kCashInSeconds)
+        return {};
+    // The nearest money is the soonest in the bag.
+    if (const Index pile = Best(
+            situation, StationKind::Pile, [](const Station& s) { return s.Amount > 0; },
+            [](const Station&) { return 0.0f; }))
+        return pile;
+    const Index sale = Best(
+        situation, StationKind::Fill, [](const Station& s) { return s.IsSale && s.Amount > 0; },
+        [](const Station&) { return 0.0f; });
+    return sale ? sale : NearestWork(situation);
+}
+
 std::int64_t JobChooser::MissionShortBy(const Situation& situation) {
     std::int64_t most = 0;
     for (const Station& s : situation.Stations)
@@ -283,14 +300,18 @@ Index JobChooser::Supply(const Situation& situation) {
 Index JobChooser::SupplyFor(const Situation& situation, bool emptyOnly) {
     if (ColumnFull(situation))
         return {};
-    // The receiver that wants most among those some source can serve.
+    // The receiver that wants most among those some source can serve; an empty one that a line
+    // of cars waits on before any other, as nobody in the line moves on till it is served.
     const Index neediest = Best(
         situation, StationKind::Give,
         [&](const Station& s) {
             return s.Item && s.Amount > 0 && (s.IsEmpty || !emptyOnly) &&
                    SourceOf(situation, s.Item);
         },
-        [](const Station& s) { return static_cast<float>(s.Amount); });
+        [](const Station& s) {
+            const bool blocking = s.IsEmpty && s.HoldsLine;
+            return static_cast<float>(s.Amount) + (blocking ? kLineFirst : 0.0f);
+        });
     return neediest ? SourceOf(situation, situation.Stations[*neediest].Item) : Index{};
 }
 

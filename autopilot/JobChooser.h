@@ -11,9 +11,11 @@
 // 6. while the mission waits for a price, the cheapest upgrade of the board the bag pays in full
 //    that costs at most kUpgradeShare of that price;
 // 7. while the mission's pad costs more than the bag holds but the piles make up the difference,
-//    the fullest pile of money; goods for a receiver whose stock is down to nothing, from the
-//    nearest source that has them; then, while the mission's pad costs more than the bag holds,
-//    the fullest pile;
+//    the fullest pile of money; once the money count has not gone up for kCashInSeconds, the
+//    nearest pile, else a ticket to sell, else the nearest dirty space to clear (a player makes
+//    money come in between two supply runs); goods for a receiver whose stock is down to
+//    nothing (one that a line of cars waits on first), from the nearest source that has them;
+//    then, while the mission's pad costs more than the bag holds, the fullest pile;
 // 8. the snack of an open order that is not in the column, from the nearest source that has it;
 // 9. a progress pad with work (a ticket to sell, a dirty space to clear), the nearest;
 // 10. snacks for the cars that may still order, one each, so an order is handed over at once;
@@ -47,6 +49,10 @@ public:
     static constexpr double kUpgradeShare = 0.5;
     // Within this flat distance of a pad's centre the avatar stands on it.
     static constexpr float kUnderfoot = 0.8f;
+    // Once the money count has not gone up for this long, money is made to come in (a pile
+    // collected, else a ticket sold, whose money lands beside the booth, else a space cleared
+    // for a car to pay in) before the next supply run.
+    static constexpr double kCashInSeconds = 3.0;
     // `current`: the identity of the station being worked, or null.
     static Job Choose(const Situation& situation, const void* current);
     // The avatar has something to do at `station` now.
@@ -61,6 +67,7 @@ private:
     static std::optional<std::size_t> HandOver(const Situation& situation);
     static std::optional<std::size_t> SavingsPile(const Situation& situation);
     static std::optional<std::size_t> PricePile(const Situation& situation);
+    static std::optional<std::size_t> CashIn(const Situation& situation);
     // How much more than the bag holds the dearest open mission pad costs (0: none is short).
     static std::int64_t MissionShortBy(const Situation& situation);
     static std::optional<std::size_t> NearestWork(const Situation& situation);

@@ -9,6 +9,7 @@
 #include "game/car/CarController.h"
 #include "game/character/CharacterController.h"
 #include "game/cinema/CarArea.h"
+#include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
 #include "game/data/GameDataController.h"
 #include "game/data/IntData.h"
@@ -20,6 +21,8 @@
 #include "game/item/ItemStackGrid.h"
 #include "game/item/VerticalItemStack.h"
 #include "game/points/TimeProggressPoint.h"
+#include "game/queue/ObjectQueue.h"
+#include "game/queue/ObjectQueuePoint.h"
 #include "game/store/CarWashController.h"
 #include "game/store/StoreController.h"
 #include "game/store/StoreItemSource.h"
@@ -47,6 +50,14 @@ const game::ItemType* SourceItem(const game::ItemSourcePointBase& source) {
     if (const auto* store = dynamic_cast<const game::StoreItemSource*>(&source))
         return store->storeController ? store->storeController->OutItem : nullptr;
     return nullptr;
+}
+
+// The car wash with a car at the head of its line: nobody in the line moves on until it washes.
+bool HoldsLine(const game::IItemReceiver& receiver) {
+    const auto* wash = dynamic_cast<const game::CarWashController*>(&receiver);
+    if (!wash || !wash->carQueue || wash->carQueue->Points().empty())
+        return false;
+    return wash->carQueue->Points().front().QueueObject.Get() != nullptr;
 }
 
 // A store or the car wash whose stock (the count its display shows) is down to nothing.
@@ -166,6 +177,7 @@ void SiteView::AddPad(game::StopPoint& pad, Situation& situation) {
         station.Item = receiver->RequirementItemType();
         station.Amount = receiver->RequirementItemCount();
         station.IsEmpty = ShowsEmpty(*receiver);
+        station.HoldsLine = HoldsLine(*receiver);
         station.IsOrder = dynamic_cast<const game::CarController*>(receiver) != nullptr;
     } else if (Is(pad, content::PadKit::kFillPad)) {
         const auto* work = object.GetComponent<game::TimeProggressPoint>();
@@ -173,6 +185,7 @@ void SiteView::AddPad(game::StopPoint& pad, Situation& situation) {
             return;
         station.Kind = StationKind::Fill;
         station.Amount = work->IsAvailable && !work->IsCompletted() ? 1 : 0;
+        station.IsSale = object.GetComponentInParent<game::CarBoxOffice>() != nullptr;
     } else if (Is(pad, content::PadKit::kUpgradePad)) {
         const game::UpgradeableValueDisplay* display = UpgradeOf(pad);
         if (!display || !display->upgradeableValueType)

@@ -1,7 +1,7 @@
 #pragma once
 // What the player sees at one moment: where the avatar is, the HUD's money, the carried column,
 // whether the level-up window waits for its button, every station on the site, and the cars
-// that may still order a snack.
+// that may still order a snack; and how long ago the money count last went up.
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +26,8 @@ struct Situation {
     // that takes orders and not ordering yet, and one for the next car of each area that takes
     // orders (its store's). A player keeps these ready in the column.
     std::vector<const game::ItemType*> Awaited;
+    // Game seconds since the HUD's money count last went up, as the player remembers it.
+    double SinceMoneyIn = 0.0;
 
     bool Carries(const game::ItemType* item) const;
 };

@@ -32,8 +32,13 @@ struct Station {
     bool IsMission = false;
     // A receiver whose stock is down to nothing: whoever waits on it is served by nobody.
     bool IsEmpty = false;
+    // A receiver that a line of cars waits on (the car wash): while it is empty nobody in the
+    // line moves on.
+    bool HoldsLine = false;
     // A car's order (a Give): it lapses when the car's film ends.
     bool IsOrder = false;
+    // A progress pad where a ticket is sold (a Fill): its money lands in a pile beside it.
+    bool IsSale = false;
     // Who the station is across looks at the site (the pad's or the pile's object).
     const void* Identity = nullptr;
 };

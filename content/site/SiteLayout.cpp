@@ -174,9 +174,10 @@ void ReadCamera(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layout)
     if (!camera)
         return;
     const std::string where = "Site.Camera";
-    layout.Camera = {
-        in.Number(*camera, "Tilt", where, 45.0f), in.Number(*camera, "Heading", where, 45.0f),
-        in.Positive(*camera, "FieldOfView", where), in.Positive(*camera, "Distance", where)};
+    layout.Camera = {in.Number(*camera, "Tilt", where, 45.0f),
+                     in.Number(*camera, "Heading", where, 45.0f),
+                     in.Positive(*camera, "FieldOfView", where),
+                     in.Positive(*camera, "Distance", where), in.Positive(*camera, "Speed", where)};
 }
 
 void ReadTrees(SiteLayoutReader& in, const JsonValue& site, SiteLayout& layout) {

@@ -100,6 +100,10 @@ public:
         float Heading = 45.0f;
         float FieldOfView = 55.0f;
         float Distance = 24.0f;
+        // How fast the camera's followed point moves: the rate a second at which it closes its
+        // gap to the avatar, and the units a second it glides at to each goal a new mission
+        // shows (the avatar is held still while it flies).
+        float Speed = 20.0f;
     };
     // Trees spread evenly from one end to the other; a row of bushes has low round shrubs
     // instead, a quarter of a tree's height.

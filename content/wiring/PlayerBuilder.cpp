@@ -130,6 +130,7 @@ void BuildCamera(const SiteLayout& layout, SceneObject& object, SceneObject& ava
     camera.Yaw = layout.Camera.Tilt;
     camera.Pitch = layout.Camera.Heading;
     camera.Distance = layout.Camera.Distance;
+    camera.Speed = layout.Camera.Speed;
     camera.Target = &avatar;
 }
 

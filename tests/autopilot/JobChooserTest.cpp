@@ -34,6 +34,27 @@ Station OrderFor(float x, const game::ItemType* item) {
             .IsOrder = true};
 }
 
+// A store or the wash whose stock is down to nothing, wanting `amount` of `item`.
+Station EmptyReceiver(float x, const game::ItemType* item, std::int32_t amount) {
+    Station station = At(Kind::Give, x, amount, item);
+    station.IsEmpty = true;
+    return station;
+}
+
+// An empty car wash with a car at the head of its line.
+Station WaitedOnWash(float x, std::int32_t amount) {
+    Station station = EmptyReceiver(x, &kSoap, amount);
+    station.HoldsLine = true;
+    return station;
+}
+
+// The box office's pad with a ticket to sell.
+Station Sale(float x) {
+    Station station = At(Kind::Fill, x, 1);
+    station.IsSale = true;
+    return station;
+}
+
 struct Case {
     std::string name;
     Situation situation;
@@ -183,6 +204,35 @@ const std::vector<Case> kCases = {
       .Capacity = 4,
       .Stations = {At(Kind::Pay, 3, 200, nullptr, true), At(Kind::Buy, 7, 120)}},
      Work(0)},
+    {"SuppliesWhileMoneyCameInJustNow",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 8, 99, &kCorn), EmptyReceiver(5, &kCorn, 6),
+                   At(Kind::Pile, 2, 9)},
+      .SinceMoneyIn = 1.0},
+     Work(0)},
+    {"TheNearestPileOnceNoMoneyCameInForAWhile",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 8, 99, &kCorn), EmptyReceiver(5, &kCorn, 6),
+                   At(Kind::Pile, 9, 40), At(Kind::Pile, 2, 9)},
+      .SinceMoneyIn = JobChooser::kCashInSeconds},
+     Work(3)},
+    {"ATicketSoldOnceNoMoneyCameInAndNoPileLies",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 8, 99, &kCorn), EmptyReceiver(5, &kCorn, 6),
+                   At(Kind::Fill, 1, 1), Sale(6)},
+      .SinceMoneyIn = JobChooser::kCashInSeconds},
+     Work(3)},
+    {"ADirtySpaceOnceNoMoneyCameInAndNoPileLiesNorTicketWaits",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 8, 99, &kCorn), EmptyReceiver(5, &kCorn, 6),
+                   At(Kind::Fill, 6, 1)},
+      .SinceMoneyIn = JobChooser::kCashInSeconds},
+     Work(2)},
+    {"AnEmptyWashThatALineWaitsOnBeforeAnEmptyStoreThatWantsMore",
+     {.Capacity = 4,
+      .Stations = {At(Kind::Take, 1, 99, &kCorn), At(Kind::Take, 8, 99, &kSoap),
+                   EmptyReceiver(3, &kCorn, 12), WaitedOnWash(9, 10)}},
+     Work(1)},
     {"NothingToDo",
      {.Capacity = 4, .Stations = {At(Kind::Fill, 1, 0), At(Kind::Take, 2, 99, &kCorn)}},
      {}},

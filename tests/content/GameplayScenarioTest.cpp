@@ -705,7 +705,9 @@ TEST_F(GameplayScenarioTest, TheAvatarRunsWhenItMovesAndCarriesItsColumnInItsHan
     ASSERT_TRUE(WalkTo(output));
     afterFrame = nullptr;
     EXPECT_TRUE(ran) << "the run plays on the way";
-    ASSERT_TRUE(RunUntil([&] { return settled() && carried.Count() > 1; }, 5.0))
+    // Goods are taken faster than one flies, so the bottom one is waited for to land.
+    const auto landed = [&] { return !carried.Items().front()->IsLerping(); };
+    ASSERT_TRUE(RunUntil([&] { return settled() && carried.Count() > 1 && landed(); }, 5.0))
         << "standing with a column; carrying " << carried.Count();
     EXPECT_FALSE(avatar.IsMove());
     RunUntil([&] { return !animator->IsInTransition(FigureKit::kCarryLayer); }, 1.0);
