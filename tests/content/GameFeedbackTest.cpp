@@ -94,7 +94,8 @@ protected:
     engine::AudioBackend* previous = nullptr;
 };
 
-// Each event plays its own source of the right clip, within the seconds its show takes.
+// Each event has a source of its own clip, and the event plays that clip within the seconds its
+// show takes.
 TEST_F(GameFeedbackTest, EachOfTheseEventsPlaysItsSound) {
     struct Case {
         const char* event;
