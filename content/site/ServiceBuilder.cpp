@@ -12,15 +12,16 @@ using engine::Vec3;
 const engine::Vec2 kTunnelFootprint{6.0f, 6.6f};
 
 // A drive-through tunnel along its z axis: two walls, a roof with a sign and soap bubbles,
-// and two brushes inside.
-void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
+// and two brushes inside, which run along the tunnel together: their group is returned.
+engine::SceneObject& BuildTunnel(engine::Node& wash, const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
+    engine::SceneObject& brushes = engine::SceneObject::Create("Brushes", &wash);
     for (const float side : {-1.0f, 1.0f}) {
         SiteKit::Part(wash, "Wall", shape.roundBox, paint.teal, {side * 2.6f, 1.6f, 0},
                       {0.5f, 3.2f, 6.0f}, true);
-        SiteKit::Part(wash, "Brush", shape.cylinder, paint.blue, {side * 1.6f, 1.45f, 0},
-                      {0.75f, 2.7f, 0.75f});
+        SiteKit::Part(brushes.GetNode(), "Brush", shape.cylinder, paint.blue,
+                      {side * 1.6f, 1.45f, 0}, {0.75f, 2.7f, 0.75f});
     }
     SiteKit::Part(wash, "Roof", shape.roundBox, paint.wall, {0, 3.45f, 0}, {6.0f, 0.5f, 6.6f});
     SiteKit::Part(wash, "Sign", shape.roundBox, paint.blue, {0, 4.25f, 0}, {0.3f, 1.0f, 4.0f});
@@ -30,6 +31,7 @@ void BuildTunnel(engine::Node& wash, const SiteKit& kit) {
         SiteKit::Part(wash, "Bubble", shape.sphere, paint.teal, bubbles[i], Vec3(sizes[i]));
     SiteKit::Part(wash, "Floor", shape.plane, paint.concrete, {0, SiteKit::kPaintHeight, 0},
                   {4.6f, 1.0f, 6.0f});
+    return brushes;
 }
 
 // The second level's decorations: glowing strips along the walls, bulbs along the roof's ends
@@ -59,7 +61,7 @@ SitePlaces::CarWash BuildCarWash(const SiteLayout& layout, const SiteKit& kit) {
     places.Root = &SiteKit::Spot("Car Wash", nullptr, data.Tunnel);
     engine::Node& wash = places.Root->GetNode();
     engine::SceneObject& tunnel = SiteKit::LevelLook(wash, 1);
-    BuildTunnel(tunnel.GetNode(), kit);
+    places.Brushes = &BuildTunnel(tunnel.GetNode(), kit);
     engine::SceneObject& decorated = SiteKit::LevelLook(wash, 2);
     Decorate(decorated.GetNode(), kit);
     places.Looks = {&kit.Placeholder(*places.Root, kTunnelFootprint), {&tunnel, &decorated}};

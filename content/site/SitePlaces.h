@@ -66,6 +66,8 @@ struct SitePlaces {
         engine::SceneObject* WashPoint = nullptr;
         engine::SceneObject* SupplyPoint = nullptr;
         engine::SceneObject* MoneyGrid = nullptr;
+        // The tunnel's brushes as one group, which every level's wash runs along the tunnel.
+        engine::SceneObject* Brushes = nullptr;
         // The places where cars wait, the head first.
         std::vector<engine::SceneObject*> Line;
         BuildLooks Looks;

@@ -16,20 +16,24 @@
 #include "content/site/StoreBuilder.h"
 #include "content/tables/ItemCatalog.h"
 #include "content/wiring/CarTemplates.h"
+#include "content/wiring/EffectKit.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
+#include "content/wiring/SoundBank.h"
 #include "content/wiring/StockSign.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavShape.h"
 #include "engine/nav/NavWalkableArea.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
@@ -77,6 +81,11 @@ constexpr int kNoticeFont = 46;
 const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
+// The wash's foam rises from over the car's roof; its water runs under the other sounds.
+constexpr float kFoamHeight = 2.0f;
+constexpr float kWashVolume = 0.6f;
+// A swept space's sparkles fly from just over the litter.
+constexpr float kCleanSparkleHeight = 0.6f;
 
 // False, after one warning line, for a place the site lacks (a layout without places).
 bool Has(const void* place, const char* name) {
@@ -306,6 +315,14 @@ void BuildSpawner(SceneObject* spawner, game::ObjectQueue* line) {
         spawner->AddComponent<game::CarSpawner>().Queues.push_back(line);
 }
 
+// The payoff of a space swept clean: a whoosh and a puff of sparkles over its litter.
+void AddClearEffect(game::ClearableArea& clearable) {
+    SceneObject& object = SceneObject::Create("Clear Effect", &clearable.GetNode());
+    object.GetNode().SetLocalPosition(Vec3(0.0f, kCleanSparkleHeight, 0.0f));
+    clearable.clearSound = &SoundBank::AddSound(object, SoundBank::Whoosh());
+    clearable.clearParticle = &EffectKit::AddEffect(object, EffectKit::kCleanSparkles);
+}
+
 game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) {
     SceneObject& object = *place.Root;
     auto& space = object.AddComponent<game::CarArea>();
@@ -329,6 +346,7 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
     clearable.timeProggressPoint->OnCompletedProggressEvent.Add(
         [&clearable] { clearable.Clear(); });
     AddFillPad(*clearable.timeProggressPoint, PadKit::kCleanColor);
+    AddClearEffect(clearable);
     space.ClearableArea = &clearable;
     return &space;
 }
@@ -417,6 +435,28 @@ game::CinemaArea* BuildCinemaArea(const Tables& tables, const SitePlaces& places
     return &area;
 }
 
+// The water and the foam of the wash, over the car at the wash point; every level runs them.
+struct WashMachine {
+    engine::AudioSource& sound;
+    engine::ParticleEffect& foam;
+};
+
+WashMachine BuildWashMachine(const SitePlaces::CarWash& place) {
+    SceneObject& object = SceneObject::Create("Wash Effect", &place.WashPoint->GetNode());
+    object.GetNode().SetLocalPosition(Vec3(0.0f, kFoamHeight, 0.0f));
+    engine::AudioSource& sound = SoundBank::AddSound(object, SoundBank::Whoosh());
+    sound.Loop = true;
+    sound.Volume = kWashVolume;
+    return {sound, EffectKit::AddEffect(object, EffectKit::kFoam)};
+}
+
+// A level without a tunnel look to move runs a brush of its own, an empty node at the wash point.
+engine::Node& EmptyBrush(game::CarWashVariant& variant, const engine::Node& washPoint) {
+    SceneObject& brush = SceneObject::Create("Brush", &variant.GetNode());
+    brush.GetNode().SetPosition(washPoint.Position());
+    return brush.GetNode();
+}
+
 // Returns the wash's line.
 game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash& place) {
     const RoadBalance& road = tables.road;
@@ -426,14 +466,15 @@ game::ObjectQueue* BuildCarWash(const Tables& tables, const SitePlaces::CarWash&
     if (!Has(place.Root, "Car Wash"))
         return nullptr;
     SceneObject& object = *place.Root;
-    const engine::Node& washPoint = place.WashPoint->GetNode();
+    const WashMachine machine = BuildWashMachine(place);
     AddVenueLevels<game::CarWashVariant>(
         object, road.CarWashCapacities.size(),
-        [&road, &washPoint](game::CarWashVariant& variant, std::size_t level) {
+        [&road, &machine, &place](game::CarWashVariant& variant, std::size_t level) {
             variant.Capacity = road.CarWashCapacities[level];
-            SceneObject& brush = SceneObject::Create("Brush", &variant.GetNode());
-            brush.GetNode().SetPosition(washPoint.Position());
-            variant.Brush = &brush.GetNode();
+            variant.Brush = place.Brushes ? &place.Brushes->GetNode()
+                                          : &EmptyBrush(variant, place.WashPoint->GetNode());
+            variant.Sound = &machine.sound;
+            variant.Particle = &machine.foam;
         });
     auto& wash = object.AddComponent<game::CarWashController>();
     wash.Key = object.Name();

@@ -2,6 +2,7 @@
 
 #include "content/site/SiteLayout.h"
 #include "content/wiring/GroundBuilder.h"
+#include "content/wiring/HudSounds.h"
 #include "content/wiring/PadBuilder.h"
 #include "content/wiring/PlayerBuilder.h"
 #include "content/wiring/UnlockBuilder.h"
@@ -18,6 +19,7 @@ void GameplayBuilder::Build(const Balance& balance, const SiteLayout& layout,
     PadBuilder::Build(balance, places);
     UnlockBuilder::Build(balance, places);
     PlayerBuilder::Build(layout, places);
+    HudSounds::Build();
 }
 
 }  // namespace content

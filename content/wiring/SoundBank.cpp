@@ -31,11 +31,22 @@ const engine::AudioClip& SoundBank::Build() {
     return clip;
 }
 
+const engine::AudioClip& SoundBank::Whoosh() {
+    static const engine::AudioClip clip = engine::ClipSynth::Whoosh();
+    return clip;
+}
+
 const engine::AudioClip& SoundBank::PieceSound(bool money) { return money ? Coin() : Pop(); }
 
+engine::AudioSource& SoundBank::AddSound(engine::SceneObject& object,
+                                         const engine::AudioClip& clip) {
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.Clip = &clip;
+    return source;
+}
+
 engine::AudioSource& SoundBank::AddMusic() {
-    auto& music = engine::SceneObject::Create("Music").AddComponent<engine::AudioSource>();
-    music.Clip = &Music();
+    auto& music = AddSound(engine::SceneObject::Create("Music"), Music());
     music.Volume = kMusicVolume;
     music.Loop = true;
     return music;

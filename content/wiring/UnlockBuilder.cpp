@@ -12,6 +12,7 @@
 #include "content/tables/Balance.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/RoadBalance.h"
+#include "content/wiring/SoundBank.h"
 #include "content/wiring/UnlockPointKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
@@ -242,6 +243,7 @@ void BuildUpgrade(engine::Node& boardPlace, const char* name, const char* key, V
     display.priceText = &PadKit::Label(board, "Price", "", Kit::kPriceFont, -40.0f);
     display.upgradeButton = &pad.Object();
     display.maxLevel = &PadKit::Label(board, "Max", "MAX", Kit::kPriceFont, -40.0f).Object();
+    display.upgradeSound = &SoundBank::AddSound(board, SoundBank::Build());
     pad.OnEnterEvent.Add([&display] { display.Upgrade(); });
 }
 

@@ -1,5 +1,6 @@
 #include "content/wiring/UnlockPointKit.h"
 
+#include "content/wiring/EffectKit.h"
 #include "content/wiring/PadKit.h"
 #include "content/wiring/SoundBank.h"
 #include "engine/audio/AudioSource.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
-#include "game/points/InvokeEventPoint.h"
+#include "game/points/StopPoint.h"
 #include "game/ui/TextDisplay.h"
 #include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
@@ -26,12 +27,8 @@ const engine::Vec4 kUnlockColor{1.0f, 0.85f, 0.25f, 1.0f};
 const engine::Vec4 kBarColor{0.3f, 0.95f, 0.4f, 1.0f};
 const engine::Vec4 kBarBackColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr float kBarHeight = 16.0f;
-// The build burst: gold sparkles thrown up and out from over the roof, falling back as they
-// fade to pink.
+// The build burst flies from over the roof.
 constexpr float kBurstHeight = 3.4f;
-constexpr int kBurstParticles = 48;
-const engine::Vec4 kBurstColor{1.0f, 0.95f, 0.55f, 1.0f};
-const engine::Vec4 kBurstEndColor{1.0f, 0.45f, 0.7f, 0.0f};
 
 void BuildBar(SceneObject& board, game::UnlockPoint& point) {
     SceneObject& back = SceneObject::Create("Bar Back", &board.GetNode());
@@ -49,23 +46,6 @@ void BuildBar(SceneObject& board, game::UnlockPoint& point) {
     point.ProggressBar->SetFillAmount(0.0f);
 }
 
-engine::ParticleEffect& AddBurst(SceneObject& object) {
-    auto& burst = object.AddComponent<engine::ParticleEffect>();
-    burst.SetMaxParticles(kBurstParticles);
-    burst.SetBurst(kBurstParticles);
-    burst.SetLifetime(1.1f);
-    burst.SetSpeed(8.0f);
-    burst.SetSpeedVariation(0.6f);
-    burst.SetSpread(70.0f);
-    burst.SetGravity(12.0f);
-    burst.SetStartRadius(2.4f);
-    burst.SetSize(0.5f);
-    burst.SetEndSize(0.2f);
-    burst.SetColor(kBurstColor);
-    burst.SetEndColor(kBurstEndColor);
-    return burst;
-}
-
 }  // namespace
 
 void UnlockPointKit::AddBuildEffect(game::UnlockableObject& unlockable) {
@@ -74,9 +54,8 @@ void UnlockPointKit::AddBuildEffect(game::UnlockableObject& unlockable) {
                           ? Vec3(0.0f)
                           : unlockable.Variants.front()->GetNode().LocalPosition();
     object.GetNode().SetLocalPosition(look + Vec3(0.0f, kBurstHeight, 0.0f));
-    engine::ParticleEffect& burst = AddBurst(object);
-    auto& chime = object.AddComponent<engine::AudioSource>();
-    chime.Clip = &SoundBank::Build();
+    engine::ParticleEffect& burst = EffectKit::AddEffect(object, EffectKit::kBuildSparkles);
+    engine::AudioSource& chime = SoundBank::AddSound(object, SoundBank::Build());
     unlockable.OnUnlockEvent.Add([&burst, &chime] {
         burst.Play();
         chime.Play();
@@ -86,9 +65,11 @@ void UnlockPointKit::AddBuildEffect(game::UnlockableObject& unlockable) {
 void UnlockPointKit::BuildPointParts(game::UnlockPoint& point) {
     SceneObject& object = point.Object();
     point.Body = &PadKit::MakePad(object, PadKit::kUnlockPad, kUnlockColor);
-    auto& events = object.AddComponent<game::InvokeEventPoint>();
-    events.onEnterEvent.Add([&point] { point.OnEnter(); });
-    events.onExitEvent.Add([&point] { point.OnExit(); });
+    // The pad itself tells the point of the avatar's steps, whatever the player's level: the
+    // point shows the required-level popup only while that level is not reached.
+    auto& pad = *object.GetComponent<game::StopPoint>();
+    pad.OnEnterEvent.Add([&point] { point.OnEnter(); });
+    pad.OnExitEvent.Add([&point] { point.OnExit(); });
 
     point.unlockUI = &PadKit::Board("Unlock UI", object.GetNode(), kBoardOffset, kBoardSize);
     engine::Text& price = PadKit::Label(*point.unlockUI, "Price", "", kPriceFont, 10.0f);

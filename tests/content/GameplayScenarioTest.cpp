@@ -6,7 +6,8 @@
 // a game killed after a minute of such play, with no closing save, restarts with what the
 // player paid for and the bag of its last few seconds; and a new player follows the first
 // missions of the chain, the arrow moving on to each next goal; and the avatar held against a
-// store's corner or the grass edge glides along it.
+// store's corner or the grass edge glides along it; and the avatar standing on a pad that needs
+// a higher player level is told which, once, until it steps off.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,7 @@
 #include "game/ui/CollectedItemDisplay.h"
 #include "game/ui/CollectedItemDisplayController.h"
 #include "game/ui/ItemDisplay.h"
+#include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/unlock/TypeSelectDisplayBase.h"
 #include "game/unlock/TypeSelectPanel.h"
 #include "game/unlock/UnlockPoint.h"
@@ -91,6 +93,7 @@
 #include "testkit/game/ItemTestKit.h"
 #include "testkit/game/ScopedServices.h"
 #include "uikit/joystick/Joystick.h"
+#include "uikit/panel/UIPanel.h"
 #include "uikit/scroll/ScrollRectSnap.h"
 
 namespace content {
@@ -1060,6 +1063,58 @@ TEST_F(GameplayScenarioTest, TheAvatarHeldIntoTheStoresCornerOrTheGrassEdgeGlide
         EXPECT_GT(travelled, 4.0f) << c.what;
         EXPECT_FALSE(offGround) << c.what;
     }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A locked pad (the second store's, which needs player level 6) tells the avatar standing on it
+// the level it needs, opening the popup once although two abilities serve the pad's kind, and
+// closes it as the avatar steps off; the first space's pad, open to a player of level 1, still
+// takes the money and never shows the popup.
+TEST_F(GameplayScenarioTest, ALockedPadTellsItsLevelUntilTheAvatarStepsOffAndAnOpenOnePays) {
+    SaveAtMission(kFirstSpaceMission);
+    LoadGame();
+    game::UnlockPoint* locked = Point("Store 2");
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(locked->CurrentLevelInfo(), nullptr);
+    const int required = locked->CurrentLevelInfo()->RequiredLevel;
+    ASSERT_GE(required, 2) << "the balance file gives the store's first level a player level";
+    game::RequiredLevelInfoPopup* popup = game::RequiredLevelInfoPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->panel, nullptr);
+    int opened = 0;
+    popup->panel->OnOpening().Add([&opened] { ++opened; });
+    locked->SetActive();
+    ASSERT_FALSE(locked->IsReachedLevel());
+
+    const Vec3 pad = locked->GetNode().Position();
+    ASSERT_TRUE(WalkTo(pad, 40.0)) << "the store's pad is reachable";
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(popup->panel->IsOpen());
+    EXPECT_EQ(opened, 1) << "one step on, one popup";
+    ASSERT_NE(popup->descriptionText, nullptr);
+    EXPECT_EQ(popup->descriptionText->GetText(),
+              "Reach level " + std::to_string(required) + " to unlock");
+    EXPECT_NEAR(popup->GetNode().Position().x, pad.x, 1e-3f);
+    EXPECT_NEAR(popup->GetNode().Position().z, pad.z, 1e-3f);
+    EXPECT_EQ(locked->PointData().CollectedPrice, 0) << "a locked pad takes no money";
+
+    ASSERT_TRUE(WalkTo(pad + Vec3(0.0f, 0.0f, 3.0f)));
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(popup->panel->IsOpen()) << "stepping off closes it";
+
+    game::UnlockPoint* space = Point(kFirstSpace);
+    ASSERT_NE(space, nullptr);
+    ASSERT_TRUE(space->IsActive());
+    game::GameController::Instance()->AddMoney(space->RemainingPrice());
+    ASSERT_TRUE(WalkTo(space->GetNode().Position(), 40.0));
+    EXPECT_TRUE(RunUntil([&] { return space->PointData().LevelIndex == 1; }, 5.0))
+        << "paid " << space->PointData().CollectedPrice;
+    EXPECT_EQ(opened, 1) << "an open pad shows no popup";
 }
 
 }  // namespace
