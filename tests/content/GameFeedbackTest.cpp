@@ -176,8 +176,9 @@ TEST_F(GameFeedbackTest, CleaningAndWashingPlayTheirShowsWhichAllocateNothing) {
     ASSERT_TRUE(RunUntil(
         [&] {
             brushZ.push_back(wash.Brush->LocalPosition().z);
-            if (wash.IsWashing())
+            if (wash.IsWashing()) {
                 EXPECT_TRUE(wash.Particle->IsEmitting()) << "foam for the whole run";
+            }
             return !wash.IsWashing();
         },
         2.0 * game::CarWashVariant::kBrushPasses * game::CarWashVariant::kBrushPassDuration));
