@@ -11,6 +11,7 @@
 
 #include "content/hud/HudKit.h"
 #include "content/site/CinemaAreaBuilder.h"
+#include "content/site/RoadBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"
 #include "content/site/StoreBuilder.h"
@@ -22,6 +23,7 @@
 #include "content/wiring/StockSign.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Math.h"
@@ -77,6 +79,8 @@ constexpr int kNoticeFont = 46;
 const engine::Vec4 kNoticeBackColor{0.1f, 0.05f, 0.15f, 0.8f};
 // How far a cleaning pad lies beyond its space's west and front edges.
 constexpr engine::Vec2 kCleaningPadOffset{0.1f, 1.2f};
+// The barrier's arm swings down slower than it lifts.
+constexpr float kBarrierCloseSeconds = 0.8f;
 
 // False, after one warning line, for a place the site lacks (a layout without places).
 bool Has(const void* place, const char* name) {
@@ -271,12 +275,28 @@ void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
             capacity.litterPieces, true));
 }
 
+// The arm turning from `from` to `to` degrees about z, then holding there.
+std::shared_ptr<const engine::AnimationClip> Swing(const char* name, float from, float to,
+                                                   float seconds) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, seconds);
+    clip->AddTrack(RoadBuilder::kBarrierArmPath, engine::AnimationProperty::LocalRotation,
+                   {{0.0f, Vec3(0, 0, from)}, {seconds, Vec3(0, 0, to)}});
+    return clip;
+}
+
+// The arm rests across the lane as built ("Down") until the first ticket is sold. It is up by
+// the time the box office sends the car off, and the car is past it before it swings down.
 std::shared_ptr<const engine::AnimatorController> BarrierController() {
+    constexpr float kLift = RoadBuilder::kBarrierLiftDegrees;
     auto controller = std::make_shared<engine::AnimatorController>("Barrier");
     controller->AddTrigger(std::string(game::CarBoxOffice::kOpenTrigger));
     controller->AddTrigger(std::string(game::CarBoxOffice::kCloseTrigger));
-    controller->AddState({.name = "Closed"});
-    controller->AddState({.name = "Opened"});
+    controller->AddState({.name = "Down"});
+    controller->AddState(
+        {.name = "Closed", .clip = Swing("Close", kLift, 0.0f, kBarrierCloseSeconds)});
+    controller->AddState(
+        {.name = "Opened",
+         .clip = Swing("Open", 0.0f, kLift, game::CarBoxOffice::kOpenDuration)});
     controller->AddAnyStateTransition({.to = "Opened",
                                        .conditions = {engine::AnimatorCondition::If(
                                            std::string(game::CarBoxOffice::kOpenTrigger))}});
