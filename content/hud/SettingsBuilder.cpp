@@ -37,7 +37,6 @@ constexpr Vec2 kMenuBarSize{64.0f, 10.0f};
 constexpr float kMenuBarSpacing = 20.0f;
 constexpr int kSpeedFontSize = 52;
 constexpr float kFocusRingSize = 76.0f;
-constexpr float kFocusRingWidth = 10.0f;
 constexpr float kFocusDotSize = 24.0f;
 
 constexpr Vec2 kCardSize{840.0f, 730.0f};
@@ -240,11 +239,8 @@ void BuildSettingsButton(SceneObject& safeArea, uikit::UIPanel& window) {
 // A ring with a dot in it, a target: the button flies the camera over the current goal again.
 void BuildFocusButton(SceneObject& safeArea) {
     SceneObject& button = AddCornerButton(safeArea, SettingsBuilder::kFocusButtonName, 0, 1);
-    SceneObject& ring =
-        AddImage(button, "Ring", {.size = Vec2(kFocusRingSize)}, kTextColor, false, kRoundSprite)
-            .Object();
-    AddImage(ring, "Hole", {.size = Vec2(kFocusRingSize - 2.0f * kFocusRingWidth)}, kButtonColor,
-             false, kRoundSprite);
+    AddImage(button, "Ring", {.size = Vec2(kFocusRingSize)}, kTextColor, false,
+             engine::SpriteLibrary::kRing);
     AddImage(button, "Dot", {.size = Vec2(kFocusDotSize)}, kTextColor, false, kRoundSprite);
     button.GetComponent<uikit::AnimatedButton>()->OnClick().Add([] {
         if (game::GameController* controller = game::GameController::Instance())

@@ -284,14 +284,13 @@ std::shared_ptr<const engine::AnimationClip> Swing(const char* name, float from,
     return clip;
 }
 
-// The arm rests across the lane as built ("Down") until the first ticket is sold. It is up by
-// the time the box office sends the car off, and the car is past it before it swings down.
+// The arm is up by the time the box office sends the car off, and the car is past it before it
+// swings down.
 std::shared_ptr<const engine::AnimatorController> BarrierController() {
     constexpr float kLift = RoadBuilder::kBarrierLiftDegrees;
     auto controller = std::make_shared<engine::AnimatorController>("Barrier");
     controller->AddTrigger(std::string(game::CarBoxOffice::kOpenTrigger));
     controller->AddTrigger(std::string(game::CarBoxOffice::kCloseTrigger));
-    controller->AddState({.name = "Down"});
     controller->AddState(
         {.name = "Closed", .clip = Swing("Close", kLift, 0.0f, kBarrierCloseSeconds)});
     controller->AddState(
@@ -309,7 +308,8 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
 game::ObjectQueue* BuildBoxOffice(const Tables& tables, const SitePlaces::BoxOffice& place) {
     if (!Has(place.Root, "Box Office"))
         return nullptr;
-    place.Root->AddComponent<engine::Animator>(BarrierController());
+    // From the end of the closing swing: the arm lies across the lane from the start.
+    place.Root->AddComponent<engine::Animator>(BarrierController()).Play("Closed", 0, 1.0f);
     auto& office = place.Root->AddComponent<game::CarBoxOffice>();
     office.ItemStackGrid = &AddMoneyGrid(tables, *place.MoneyGrid, "Box Office Money");
     auto& point = place.SellPoint->AddComponent<game::TimeProggressPoint>();
