@@ -2,9 +2,9 @@
 // The HUD's settings and speed controls: at the right edge of the safe area, under the top
 // strip of the level bar and the bag counters, the settings button, under it the game-speed
 // button and beside it the focus button (the camera flies over the current goal again); and the
-// settings window (music, sound, vibration, a close button, the build's version), a panel on its own screen canvas above the HUD, so that while open it takes every
-// touch, the joystick's half of the screen too. The settings button opens the window; its close
-// button and the back key close it.
+// settings window (music, sound, vibration, a close button, the build's version), a panel on its
+// own screen canvas above the HUD, so that while open it takes every touch, the joystick's half of
+// the screen too. The settings button opens the window; its close button and the back key close it.
 #include <string_view>
 
 namespace engine {

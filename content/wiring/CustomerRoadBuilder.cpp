@@ -294,8 +294,7 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
     controller->AddState(
         {.name = "Closed", .clip = Swing("Close", kLift, 0.0f, kBarrierCloseSeconds)});
     controller->AddState(
-        {.name = "Opened",
-         .clip = Swing("Open", 0.0f, kLift, game::CarBoxOffice::kOpenDuration)});
+        {.name = "Opened", .clip = Swing("Open", 0.0f, kLift, game::CarBoxOffice::kOpenDuration)});
     controller->AddAnyStateTransition({.to = "Opened",
                                        .conditions = {engine::AnimatorCondition::If(
                                            std::string(game::CarBoxOffice::kOpenTrigger))}});

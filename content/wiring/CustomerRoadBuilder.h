@@ -1,7 +1,7 @@
 #pragma once
 // Puts the customer road's logic on the places the site builder made: the car, customer and
-// litter pools, the box office (money grid, ticket point wired to SellTicket, the barrier arm
-// lifting and falling on its triggers, line) and the spawner that feeds its line, every cinema area ("Cinema Area i") with its film,
+// litter pools, the box office (money grid, ticket point wired to SellTicket, barrier triggers,
+// line) and the spawner that feeds its line, every cinema area ("Cinema Area i") with its film,
 // spaces (money grid, litter and cleaning point each) and the store of its number ("Store i"),
 // the car wash with its line, and the counter of the road (RoadStats). Numbers come from RoadBalance. The avatar's pads are there too: a fill
 // pad on the ticket point and on every cleaning point, a give pad at each store's input and the

@@ -88,8 +88,9 @@ TEST_F(SettingsScenarioTest,
     Tap(Named(SettingsBuilder::kSettingsButtonName));
     world.Run(0.5);
     ASSERT_EQ(Window().State(), UIPanelState::Opened);
-    EXPECT_EQ(Named(SettingsBuilder::kVersionName).GetComponentInChildren<engine::Text>()->GetText(),
-              "V " + engine::Application::Version());
+    EXPECT_EQ(
+        Named(SettingsBuilder::kVersionName).GetComponentInChildren<engine::Text>()->GetText(),
+        "V " + engine::Application::Version());
 
     for (std::string_view row : {SettingsBuilder::kMusicName, SettingsBuilder::kSoundName,
                                  SettingsBuilder::kVibrationName}) {
@@ -153,8 +154,7 @@ TEST_F(SettingsScenarioTest, TheFocusButtonReplaysTheFlightToTheCurrentGoal) {
     ASSERT_NE(missions, nullptr);
     const game::WorldMissionType* mission = missions->CurrentMission();
     ASSERT_NE(mission, nullptr);
-    for (int i = 0; i < 60 * 30 && mission->IsFocusing(); ++i)
-        world.Step();
+    for (int i = 0; i < 60 * 30 && mission->IsFocusing(); ++i) world.Step();
     ASSERT_FALSE(mission->IsFocusing());
     Tap(Named(SettingsBuilder::kFocusButtonName));
     EXPECT_TRUE(mission->IsFocusing());
