@@ -92,10 +92,10 @@ std::string FilmIcon(size_t type) {
 
 // The colour of film type i, the top of its icon.
 engine::Vec4 FilmColor(size_t type) {
-    const engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
-                                        {0.35f, 0.75f, 1.0f, 1.0f},
-                                        {0.9f, 0.3f, 0.65f, 1.0f},
-                                        {0.5f, 0.9f, 0.4f, 1.0f}};
+    constexpr engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
+                                            {0.35f, 0.75f, 1.0f, 1.0f},
+                                            {0.9f, 0.3f, 0.65f, 1.0f},
+                                            {0.5f, 0.9f, 0.4f, 1.0f}};
     return kFilmColors[type % std::size(kFilmColors)];
 }
 
