@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "uikit/panel/UIPanel.h"
+#include "uikit/widgets/AnimatedButton.h"
 
 namespace content {
 
@@ -69,6 +70,26 @@ std::shared_ptr<const engine::AnimatorController> HudClips::InfoLine() {
         return Triggered("Info Line", {{kPlayTrigger, rise}});
     }();
     return controller;
+}
+
+uikit::AnimatedButton& HudClips::AddButton(engine::SceneObject& object) {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto press = std::make_shared<engine::AnimationClip>("Pressed", kPressSeconds);
+        press->AddTrack("", engine::AnimationProperty::LocalScale,
+                        {{0.0f, engine::Vec3(1.0f)}, {kPressSeconds, engine::Vec3(kPressScale)}});
+        auto release = std::make_shared<engine::AnimationClip>("Released", kReleaseSeconds);
+        release->AddTrack("", engine::AnimationProperty::LocalScale,
+                          {{0.0f, engine::Vec3(kPressScale)},
+                           {kReleaseSeconds * 0.5f, engine::Vec3(kSpringScale)},
+                           {kReleaseSeconds, engine::Vec3(1.0f)}});
+        return Triggered("Button", {{kPressTrigger, press}, {kReleaseTrigger, release}});
+    }();
+    // The button looks for its animator when it is created.
+    object.AddComponent<engine::Animator>(controller);
+    auto& button = object.AddComponent<uikit::AnimatedButton>();
+    button.DownTrigger = kPressTrigger;
+    button.UpTrigger = kReleaseTrigger;
+    return button;
 }
 
 }  // namespace content

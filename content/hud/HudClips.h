@@ -1,7 +1,8 @@
 #pragma once
-// The animator clips of the HUD's windows and info lines, made in code: a window fades in while
-// its frame grows from kGrowFrom to full size, and fades out; an info line rises kRise units
-// and fades away in its last third.
+// The animator clips of the HUD's windows, info lines and buttons, made in code: a window fades
+// in while its frame grows from kGrowFrom to full size, and fades out; an info line rises kRise
+// units and fades away in its last third; a button shrinks to kPressScale while pressed and
+// springs back through kSpringScale when let go.
 #include <memory>
 #include <string>
 
@@ -10,8 +11,9 @@ class AnimatorController;
 class SceneObject;
 }  // namespace engine
 namespace uikit {
+class AnimatedButton;
 class UIPanel;
-}
+}  // namespace uikit
 
 namespace content {
 
@@ -25,6 +27,12 @@ public:
     static constexpr float kGrowFrom = 0.85f;
     static constexpr float kInfoSeconds = 1.4f;
     static constexpr float kRise = 160.0f;
+    static constexpr const char* kPressTrigger = "Press";
+    static constexpr const char* kReleaseTrigger = "Release";
+    static constexpr float kPressSeconds = 0.08f;
+    static constexpr float kReleaseSeconds = 0.22f;
+    static constexpr float kPressScale = 0.9f;
+    static constexpr float kSpringScale = 1.06f;
 
     // A UIPanel on object, shown and hidden by the window clips; `frame` names the child that
     // grows in (empty: nothing grows). The back key closes it when `closable`.
@@ -32,6 +40,8 @@ public:
                                     bool closable);
     // The clip of an info line, started by kPlayTrigger.
     static std::shared_ptr<const engine::AnimatorController> InfoLine();
+    // An AnimatedButton on object that presses in and springs back.
+    static uikit::AnimatedButton& AddButton(engine::SceneObject& object);
 };
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/hud/HudClips.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
@@ -80,7 +81,7 @@ uikit::AnimatedButton& HudKit::Button(const std::string& name, engine::Node& par
     engine::Image& face = Panel(name, parent, place, color, kButtonRadius);
     face.SetRaycastTarget(true);
     Label("Label", face.GetNode(), label, fontSize, kWhite);
-    return face.Object().AddComponent<uikit::AnimatedButton>();
+    return HudClips::AddButton(face.Object());
 }
 
 }  // namespace content

@@ -61,7 +61,8 @@ public:
     // A centred label over the whole of its parent.
     static engine::Text& Label(const std::string& name, engine::Node& parent, std::string_view text,
                                int fontSize, const engine::Vec4& color);
-    // A button: a rounded picture that takes the pointer, with a label.
+    // A button: a rounded picture that takes the pointer, with a label; it presses in
+    // (HudClips::AddButton).
     static uikit::AnimatedButton& Button(const std::string& name, engine::Node& parent,
                                          const Place& place, const engine::Vec4& color,
                                          std::string_view label, int fontSize);

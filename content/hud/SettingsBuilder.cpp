@@ -13,8 +13,10 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/GameSpeedButton.h"
 #include "game/ui/SettingsWindow.h"
+#include "game/world/GameController.h"
 #include "uikit/panel/UIPanel.h"
 #include "uikit/widgets/AnimatedButton.h"
+#include "uikit/widgets/VersionText.h"
 
 namespace content {
 
@@ -34,6 +36,8 @@ constexpr float kButtonSpacing = 30.0f;
 constexpr Vec2 kMenuBarSize{64.0f, 10.0f};
 constexpr float kMenuBarSpacing = 20.0f;
 constexpr int kSpeedFontSize = 52;
+constexpr float kFocusRingSize = 76.0f;
+constexpr float kFocusDotSize = 24.0f;
 
 constexpr Vec2 kCardSize{840.0f, 730.0f};
 constexpr float kCardPadding = 60.0f;
@@ -45,6 +49,8 @@ constexpr float kCheckBoxSize = 110.0f;
 constexpr float kCheckMarkSize = 70.0f;
 constexpr float kCloseSize = 110.0f;
 constexpr int kCloseFontSize = 56;
+constexpr float kVersionHeight = 60.0f;
+constexpr int kVersionFontSize = 34;
 
 constexpr const char* kRoundSprite = engine::SpriteLibrary::kCircle;
 constexpr const char* kBoxSprite = engine::SpriteLibrary::kRoundedBox;
@@ -58,6 +64,7 @@ constexpr Vec4 kTitleColor{1.0f, 0.84f, 0.36f, 1.0f};
 constexpr Vec4 kCheckBoxColor{0.28f, 0.24f, 0.44f, 1.0f};
 constexpr Vec4 kCheckMarkColor{0.40f, 0.88f, 0.45f, 1.0f};
 constexpr Vec4 kCloseColor{0.86f, 0.30f, 0.36f, 1.0f};
+constexpr Vec4 kVersionColor{1.0f, 1.0f, 1.0f, 0.45f};
 
 struct Box {
     Vec2 anchorMin{0.5f};
@@ -99,19 +106,22 @@ engine::Text& AddLabel(SceneObject& parent, std::string_view text, int fontSize,
     return label;
 }
 
-// A rounded button in the top-right corner, `row` buttons below the first.
-SceneObject& AddCornerButton(SceneObject& safeArea, std::string_view name, int row) {
-    const float top = -kFirstButtonTop - static_cast<float>(row) * (kButtonSize + kButtonSpacing);
+// A rounded button in the top-right corner, `row` buttons below and `column` buttons left of
+// the first. Its pivot is its centre, so that it presses in about it.
+SceneObject& AddCornerButton(SceneObject& safeArea, std::string_view name, int row,
+                             int column = 0) {
+    constexpr float kStep = kButtonSize + kButtonSpacing;
+    const Vec2 centre{-kMargin - static_cast<float>(column) * kStep - kButtonSize / 2.0f,
+                      -kFirstButtonTop - static_cast<float>(row) * kStep - kButtonSize / 2.0f};
     SceneObject& button = HudKit::Round(AddImage(safeArea, name,
                                                  {.anchorMin = Vec2(1.0f),
                                                   .anchorMax = Vec2(1.0f),
-                                                  .pivot = Vec2(1.0f),
-                                                  .position = Vec2(-kMargin, top),
+                                                  .position = centre,
                                                   .size = Vec2(kButtonSize)},
                                                  kButtonColor, true),
                                         HudKit::kButtonRadius)
                               .Object();
-    button.AddComponent<uikit::AnimatedButton>();
+    HudClips::AddButton(button);
     return button;
 }
 
@@ -173,7 +183,20 @@ void AddCloseButton(SceneObject& card, uikit::UIPanel& panel) {
                                    kCloseColor, true, kRoundSprite)
                               .Object();
     AddLabel(button, "X", kCloseFontSize, kTextColor, engine::Alignment::MiddleCenter);
-    button.AddComponent<uikit::AnimatedButton>().OnClick().Add([&panel] { panel.Close(0.0f); });
+    HudClips::AddButton(button).OnClick().Add([&panel] { panel.Close(0.0f); });
+}
+
+// The build's version, small and dim along the card's bottom edge.
+void AddVersion(SceneObject& card) {
+    SceneObject& line = AddRect(card, SettingsBuilder::kVersionName,
+                                {.anchorMin = Vec2(0.0f),
+                                 .anchorMax = Vec2(1.0f, 0.0f),
+                                 .pivot = Vec2(0.5f, 0.0f),
+                                 .size = Vec2(0.0f, kVersionHeight)})
+                            .Object();
+    AddLabel(line, "", kVersionFontSize, kVersionColor, engine::Alignment::MiddleCenter)
+        .Object()
+        .AddComponent<uikit::VersionText>();
 }
 
 uikit::UIPanel& BuildWindow() {
@@ -203,6 +226,7 @@ uikit::UIPanel& BuildWindow() {
     settings.soundToggle = &AddSwitch(card, SettingsBuilder::kSoundName, "Sound", 1);
     settings.vibrationToggle = &AddSwitch(card, SettingsBuilder::kVibrationName, "Vibration", 2);
     AddCloseButton(card, panel);
+    AddVersion(card);
     return panel;
 }
 
@@ -212,11 +236,24 @@ void BuildSettingsButton(SceneObject& safeArea, uikit::UIPanel& window) {
     button.GetComponent<uikit::AnimatedButton>()->OnClick().Add([&window] { window.Open(0.0f); });
 }
 
+// A ring with a dot in it, a target: the button flies the camera over the current goal again.
+void BuildFocusButton(SceneObject& safeArea) {
+    SceneObject& button = AddCornerButton(safeArea, SettingsBuilder::kFocusButtonName, 0, 1);
+    AddImage(button, "Ring", {.size = Vec2(kFocusRingSize)}, kTextColor, false,
+             engine::SpriteLibrary::kRing);
+    AddImage(button, "Dot", {.size = Vec2(kFocusDotSize)}, kTextColor, false, kRoundSprite);
+    button.GetComponent<uikit::AnimatedButton>()->OnClick().Add([] {
+        if (game::GameController* controller = game::GameController::Instance())
+            controller->FocusCurrentMission();
+    });
+}
+
 }  // namespace
 
 void SettingsBuilder::Build(SceneObject& safeArea) {
     BuildSettingsButton(safeArea, BuildWindow());
     BuildSpeedButton(safeArea);
+    BuildFocusButton(safeArea);
 }
 
 void SettingsBuilder::SetMusic(engine::AudioSource& music) {

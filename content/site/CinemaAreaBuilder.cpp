@@ -1,7 +1,10 @@
 #include "content/site/CinemaAreaBuilder.h"
 
+#include <string>
 #include <vector>
 
+#include "content/site/ScreenGlow.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -19,17 +22,20 @@ constexpr float kBulbSpacing = 1.0f;
 constexpr float kScreenDepth = 2.4f;
 
 // The screen stands ahead of the row, its picture (a quad, which shows towards -z) facing back
-// at the spaces, in front of a dark backing on two posts.
-engine::SceneObject& BuildScreen(engine::Node& area, const SiteLayout& layout, const SiteKit& kit) {
+// at the spaces, in front of a dark backing on two posts. The picture is the area's own, so that
+// it can show the area's film.
+void BuildScreen(SitePlaces::CinemaArea& place, const SiteLayout& layout, const SiteKit& kit) {
     const SiteKit::Shapes& shape = kit.Shape();
     const SiteKit::Paints& paint = kit.Paint();
-    engine::SceneObject& screen = engine::SceneObject::Create("Screen", &area);
+    engine::SceneObject& screen = engine::SceneObject::Create("Screen", &place.Root->GetNode());
     screen.GetNode().SetLocalPosition({0, 0, layout.ScreenDistance});
     engine::Node& node = screen.GetNode();
     const Vec2 size = layout.ScreenSize;
     const float middle = layout.ScreenLift + 0.5f * size.y;
-    SiteKit::Part(node, "Picture", shape.quad, paint.screenPicture, {0, middle, 0},
-                  {size.x, size.y, 1.0f});
+    const SiteKit::MaterialPtr picture =
+        paint.screenPicture->Clone(paint.screenPicture->Name() + " (" + place.Root->Name() + ")");
+    SiteKit::Part(node, "Picture", shape.quad, picture, {0, middle, 0}, {size.x, size.y, 1.0f});
+    screen.AddComponent<ScreenGlow>(picture, layout.ScreenScroll);
     SiteKit::Part(node, "Backing", shape.box, paint.darkFrame, {0, middle, 0.25f},
                   {size.x + 0.6f, size.y + 0.6f, 0.4f});
     const float top = layout.ScreenLift + size.y;
@@ -37,7 +43,8 @@ engine::SceneObject& BuildScreen(engine::Node& area, const SiteLayout& layout, c
         SiteKit::Part(node, "Post", shape.box, paint.metal,
                       {side * (0.5f * size.x - 1.5f), 0.5f * top, 0.7f}, {0.4f, top, 0.4f}, true);
     }
-    return screen;
+    place.Screen = &screen;
+    place.Picture = picture.get();
 }
 
 // A row of bulbs along the top and the bottom of the screen's frame, facing the spaces.
@@ -71,7 +78,7 @@ void BuildPylons(engine::Node& look, const SiteLayout& layout, const SiteKit& ki
 void BuildLooks(SitePlaces::CinemaArea& place, const SiteLayout& layout, const SiteKit& kit) {
     engine::SceneObject& area = *place.Root;
     const Vec3 screen{0.0f, 0.0f, layout.ScreenDistance};
-    place.Screen = &BuildScreen(area.GetNode(), layout, kit);
+    BuildScreen(place, layout, kit);
     engine::SceneObject& marquee = SiteKit::LevelLook(area.GetNode(), 2, screen);
     BuildMarquee(marquee.GetNode(), layout, kit);
     engine::SceneObject& pylons = SiteKit::LevelLook(area.GetNode(), 3, screen);

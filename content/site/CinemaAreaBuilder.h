@@ -1,6 +1,7 @@
 #pragma once
 // The cinema areas: each a row of parking spaces facing its screen, with painted lines, wheel
-// stops and speaker posts, and the glowing screen on its posts ahead of the row.
+// stops and speaker posts, and the glowing screen on its posts ahead of the row, its picture the
+// area's own (SitePlaces::CinemaArea::Picture) with the film rolling up it.
 //
 // Named places, for area i: "Cinema Area i" (the middle of its row) with "Screen",
 // "Entry Point", "Leave Point", "Upgrade Point" and "Spaces/Space i.j" (j from 1 at the west end),

@@ -15,6 +15,11 @@ namespace content {
 
 class RoadBuilder {
 public:
+    // The barrier's arm below the box office's root, and its turn about z (degrees) from
+    // lying across the lane to standing almost upright.
+    static constexpr const char* kBarrierArmPath = "Barrier/Arm";
+    static constexpr float kBarrierLiftDegrees = -80.0f;
+
     // Puts the spawner, the exit point and the box office into `places`.
     static void Build(const SiteLayout& layout, const SiteKit& kit, SitePlaces& places);
 };

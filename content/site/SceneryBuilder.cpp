@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "content/site/ScreenGlow.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -204,7 +203,6 @@ void SceneryBuilder::Build(const SiteLayout& layout, const SiteKit& kit, bool wi
     BuildTrees(node, layout.Woods, kit);
     BuildLamps(node, layout, kit);
     BuildPicnicTables(node, layout, kit);
-    scenery.AddComponent<ScreenGlow>(kit.Paint().screenPicture, layout.ScreenScroll);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // What frames the lot: the grass to the horizon, the asphalt lot and the paved plaza with their
 // kerbs, the rows of trees around the site and the lamp posts. Everything sits under
-// "Scenery", which also rolls the film on the screens.
+// "Scenery".
 #include "content/site/SiteKit.h"
 #include "content/site/SiteLayout.h"
 

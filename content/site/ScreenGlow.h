@@ -1,6 +1,6 @@
 #pragma once
-// Rolls the film's colours slowly up every cinema screen, so the site looks alive at dusk. The
-// screens share one material; one glow moves it for all of them.
+// Rolls the film's colours slowly up a cinema screen's picture, so the site looks alive at dusk.
+// Each screen has a picture of its own (tinted by its film) and a glow of its own.
 #include <memory>
 
 #include "engine/render/Material.h"

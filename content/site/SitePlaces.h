@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class Material;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -40,6 +41,8 @@ struct SitePlaces {
     struct CinemaArea {
         engine::SceneObject* Root = nullptr;
         engine::SceneObject* Screen = nullptr;
+        // The screen's own picture, which the film shown tints.
+        engine::Material* Picture = nullptr;
         engine::SceneObject* EntryPoint = nullptr;
         // Where cars leave the area, at the end of the lane ahead of its row.
         engine::SceneObject* LeavePoint = nullptr;

@@ -11,6 +11,7 @@
 
 #include "content/hud/HudKit.h"
 #include "content/site/CinemaAreaBuilder.h"
+#include "content/site/RoadBuilder.h"
 #include "content/site/SiteLayout.h"
 #include "content/site/SitePlaces.h"
 #include "content/site/StoreBuilder.h"
@@ -24,6 +25,7 @@
 #include "content/wiring/StockSign.h"
 #include "corelib/pooling/PoolObject.h"
 #include "corelib/pooling/SceneObjectPool.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -86,6 +88,8 @@ constexpr float kFoamHeight = 2.0f;
 constexpr float kWashVolume = 0.6f;
 // A swept space's sparkles fly from just over the litter.
 constexpr float kCleanSparkleHeight = 0.6f;
+// The barrier's arm swings down slower than it lifts.
+constexpr float kBarrierCloseSeconds = 0.8f;
 
 // False, after one warning line, for a place the site lacks (a layout without places).
 bool Has(const void* place, const char* name) {
@@ -280,12 +284,26 @@ void BuildPools(const Tables& tables, const RoadCapacity& capacity) {
             capacity.litterPieces, true));
 }
 
+// The arm turning from `from` to `to` degrees about z, then holding there.
+std::shared_ptr<const engine::AnimationClip> Swing(const char* name, float from, float to,
+                                                   float seconds) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, seconds);
+    clip->AddTrack(RoadBuilder::kBarrierArmPath, engine::AnimationProperty::LocalRotation,
+                   {{0.0f, Vec3(0, 0, from)}, {seconds, Vec3(0, 0, to)}});
+    return clip;
+}
+
+// The arm is up by the time the box office sends the car off, and the car is past it before it
+// swings down.
 std::shared_ptr<const engine::AnimatorController> BarrierController() {
+    constexpr float kLift = RoadBuilder::kBarrierLiftDegrees;
     auto controller = std::make_shared<engine::AnimatorController>("Barrier");
     controller->AddTrigger(std::string(game::CarBoxOffice::kOpenTrigger));
     controller->AddTrigger(std::string(game::CarBoxOffice::kCloseTrigger));
-    controller->AddState({.name = "Closed"});
-    controller->AddState({.name = "Opened"});
+    controller->AddState(
+        {.name = "Closed", .clip = Swing("Close", kLift, 0.0f, kBarrierCloseSeconds)});
+    controller->AddState(
+        {.name = "Opened", .clip = Swing("Open", 0.0f, kLift, game::CarBoxOffice::kOpenDuration)});
     controller->AddAnyStateTransition({.to = "Opened",
                                        .conditions = {engine::AnimatorCondition::If(
                                            std::string(game::CarBoxOffice::kOpenTrigger))}});
@@ -298,7 +316,8 @@ std::shared_ptr<const engine::AnimatorController> BarrierController() {
 game::ObjectQueue* BuildBoxOffice(const Tables& tables, const SitePlaces::BoxOffice& place) {
     if (!Has(place.Root, "Box Office"))
         return nullptr;
-    place.Root->AddComponent<engine::Animator>(BarrierController());
+    // From the end of the closing swing: the arm lies across the lane from the start.
+    place.Root->AddComponent<engine::Animator>(BarrierController()).Play("Closed", 0, 1.0f);
     auto& office = place.Root->AddComponent<game::CarBoxOffice>();
     office.ItemStackGrid = &AddMoneyGrid(tables, *place.MoneyGrid, "Box Office Money");
     auto& point = place.SellPoint->AddComponent<game::TimeProggressPoint>();

@@ -16,6 +16,7 @@
 #include "content/wiring/UnlockPointKit.h"
 #include "content/wiring/UpgradeTables.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/SpriteLibrary.h"
@@ -90,28 +91,43 @@ std::string FilmIcon(size_t type) {
     return "Film " + std::to_string(type + 1);
 }
 
+// The colour of film type i, the top of its icon.
+engine::Vec4 FilmColor(size_t type) {
+    constexpr engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
+                                            {0.35f, 0.75f, 1.0f, 1.0f},
+                                            {0.9f, 0.3f, 0.65f, 1.0f},
+                                            {0.5f, 0.9f, 0.4f, 1.0f}};
+    return kFilmColors[type % std::size(kFilmColors)];
+}
+
 void RegisterFilmIcons(size_t types) {
     constexpr int kIconHeight = 32;
     const engine::Vec4 kNight{0.08f, 0.06f, 0.2f, 1.0f};
-    const engine::Vec4 kFilmColors[] = {{0.95f, 0.45f, 0.2f, 1.0f},
-                                        {0.35f, 0.75f, 1.0f, 1.0f},
-                                        {0.9f, 0.3f, 0.65f, 1.0f},
-                                        {0.5f, 0.9f, 0.4f, 1.0f}};
     for (size_t i = 0; i < types; ++i) {
-        engine::SpriteLibrary::Register(
-            FilmIcon(i), engine::ProceduralTexture::VerticalGradient(
-                             kIconHeight, kNight, kFilmColors[i % std::size(kFilmColors)]));
+        engine::SpriteLibrary::Register(FilmIcon(i), engine::ProceduralTexture::VerticalGradient(
+                                                         kIconHeight, kNight, FilmColor(i)));
     }
 }
 
+// The screen's picture in the light of the film shown (or previewed): the film's colour, half
+// washed out, so the dusk bands still roll through it.
+void ShowFilm(engine::Material& picture, int type) {
+    constexpr float kWash = 0.5f;
+    const engine::Vec4 tint = FilmColor(static_cast<size_t>(std::max(type, 0)));
+    picture.SetColor(glm::mix(tint, engine::Vec4(1.0f), kWash));
+}
+
 // One screen of the cinema: a variant offering film types at its level's ticket prices, in the
-// look of its level, showing films with its level's tip ceiling (the road's unless it sets one).
-void AddScreen(game::UnlockableObject& cinema, const SitePlaces::BuildLooks& looks,
+// look of its level, showing films with its level's tip ceiling (the road's unless it sets one);
+// the area's picture shows the type chosen or previewed.
+void AddScreen(game::UnlockableObject& cinema, const SitePlaces::CinemaArea& area,
                const Balance::CinemaUpgrade& level) {
-    SceneObject& object = Kit::VariantObject(cinema.Object(), cinema.Variants.size(), &looks);
+    SceneObject& object = Kit::VariantObject(cinema.Object(), cinema.Variants.size(), &area.Looks);
     auto& screen = object.AddComponent<game::UnlockableObjectVariantWithSelectableType>();
     const std::vector<std::int32_t>& tickets = level.Tickets;
     for (size_t i = 0; i < tickets.size(); ++i) screen.Types.push_back({FilmIcon(i), tickets[i]});
+    if (engine::Material* picture = area.Picture)
+        screen.OnSelectTypeEvent.Add([picture](int type) { ShowFilm(*picture, type); });
     object.AddComponent<game::CinemaScene>().TipCount =
         level.TipCount > 0 ? level.TipCount : RoadBalance::Current().TipCount;
     cinema.Variants.push_back(&screen);
@@ -132,8 +148,7 @@ game::UnlockPoint& BuildCinemaPoint(engine::Node& world,
                                         std::move(levels), defaultActive);
     auto& cinema = place.AddComponent<game::UnlockableObjectWithSelectableType>();
     cinema.FocusPoint = &place.GetNode();
-    for (const Balance::CinemaUpgrade& screen : screens)
-        AddScreen(cinema, area.Looks, screen);
+    for (const Balance::CinemaUpgrade& screen : screens) AddScreen(cinema, area, screen);
     Kit::UseLooks(cinema, area.Looks);
     Kit::AddBuildEffect(cinema);
     point.UnlockableObject = &cinema;

@@ -1,5 +1,7 @@
 // The customer road on the real scene "Game", headless: a test fill stands in for whoever works
 // the box office's ticket point.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -7,13 +9,17 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/SimSummary.h"
+#include "content/site/RoadBuilder.h"
+#include "content/wiring/CarTemplates.h"
 #include "content/wiring/CustomerRoadBuilder.h"
 #include "content/wiring/RoadBalance.h"
 #include "content/wiring/RoadStats.h"
 #include "corelib/pooling/SceneObjectPool.h"
 #include "corelib/save/SaveStore.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/car/CarController.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/CarBoxOffice.h"
 #include "game/cinema/CinemaArea.h"
@@ -121,6 +127,50 @@ TEST_F(CustomerRoadTest, ACarIsSoldATicketWatchesTipsAndLeavesWithTheMoneyAccoun
     EXPECT_EQ(summary["ticketsSold"], counts.ticketsSold);
     EXPECT_EQ(summary["carsLeft"], counts.carsLeft);
     EXPECT_EQ(summary["moneyPaidByCars"], counts.moneyPaidByCars);
+}
+
+// The arm lies across the lane while no car is at it, stands over the roof of the car it lets in
+// for as long as any of that car is under it, and lies down again once the car has gone.
+TEST_F(CustomerRoadTest, TheBarrierLiftsOverTheCarItLetsInAndFallsBehindIt) {
+    game::CinemaArea::GetCinemaArea("Cinema Area 1")->CarAreas.front()->ClearableArea->Clear();
+    game::CarBoxOffice* office = game::CarBoxOffice::GetCarBoxOffice("Box Office");
+    ASSERT_NE(office, nullptr);
+    const engine::Node* arm = office->Object().GetNode().Find(RoadBuilder::kBarrierArmPath);
+    const engine::Node* bar = arm ? arm->Find("Bar") : nullptr;
+    ASSERT_NE(bar, nullptr);
+    const float across = arm->Position().z;
+    const auto barHeight = [bar] { return bar->Position().y; };
+    const float down = barHeight();
+    EXPECT_LT(down, CarTemplates::kHeight) << "the arm starts across the lane";
+
+    const game::CarController* car = nullptr;
+    int framesUnder = 0;
+    float lowestOverCar = 1e9f;
+    const int frames = 60 * 60;
+    int frame = 0;
+    for (; frame < frames; ++frame) {
+        if (office->TimeProggressPoint->IsAvailable)
+            office->TimeProggressPoint->Fill(1.0f / 60.0f * 4.0f, false);
+        world.Step();
+        if (!car && office->CurrentState() == game::CarBoxOffice::State::Open)
+            car = dynamic_cast<const game::CarController*>(
+                office->CarQueue->Points().front().QueueObject.Get());
+        if (!car)
+            continue;
+        const float behind = car->Object().GetNode().Position().z - across;
+        if (std::abs(behind) < CarTemplates::kLength / 2.0f) {
+            ++framesUnder;
+            lowestOverCar = std::min(lowestOverCar, barHeight());
+        } else if (behind > 0.0f) {
+            break;
+        }
+    }
+    ASSERT_NE(car, nullptr) << "no ticket was sold";
+    ASSERT_LT(frame, frames) << "the car never passed the barrier";
+    EXPECT_GT(framesUnder, 0);
+    EXPECT_GT(lowestOverCar, CarTemplates::kHeight + 0.5f);
+    world.Run(2.0);
+    EXPECT_NEAR(barHeight(), down, 1e-3f);
 }
 
 TEST_F(CustomerRoadTest, ABuiltCarWashWithSoapWashesCarsOnTheirWayOut) {

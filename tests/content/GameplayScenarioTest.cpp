@@ -42,6 +42,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -444,8 +445,18 @@ TEST_F(GameplayScenarioTest, TheFirstAreasScreensOfferFilmTypesWhoseChoiceSetsTh
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->Types.size(), balance.CinemaUpgrades[0].Tickets.size());
     EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[0]) << "the stored type 0";
+    // The area's screen shows the film of the type chosen or previewed.
+    const engine::Node* quad = area->Object().GetNode().Find("Screen/Picture");
+    ASSERT_NE(quad, nullptr);
+    const engine::Material* shown =
+        quad->Object().GetComponent<engine::MeshRenderer>()->GetMaterial();
+    const engine::Vec4 firstFilm = shown->Color();
     screen->OnSelectTypeEvent.Invoke(1);
     EXPECT_EQ(area->TicketPrice, balance.CinemaUpgrades[0].Tickets[1]);
+    EXPECT_NE(shown->Color(), firstFilm);
+    screen->OnSelectTypeEvent.Invoke(0);
+    EXPECT_EQ(shown->Color(), firstFilm);
+    screen->OnSelectTypeEvent.Invoke(1);
     EXPECT_NE(area->TipCount(), 0) << "every screen shows a film with tips";
     const std::int32_t tips = balance.CinemaUpgrades[0].TipCount;
     EXPECT_EQ(area->TipCount(), tips > 0 ? tips : RoadBalance::Current().TipCount)

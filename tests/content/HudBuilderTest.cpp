@@ -99,7 +99,8 @@ TEST_F(HudBuilderTest, TheCornerButtonsLeaveTheMoneyCounterAndTheLineNoticeClear
     for (const engine::SceneObject* clear : {&MoneyCounter()->Object(), &noticeBoard->Object()}) {
         const Box box = boxOf(*clear);
         for (std::string_view name :
-             {SettingsBuilder::kSettingsButtonName, SettingsBuilder::kSpeedButtonName}) {
+             {SettingsBuilder::kSettingsButtonName, SettingsBuilder::kSpeedButtonName,
+              SettingsBuilder::kFocusButtonName}) {
             const engine::SceneObject* button = engine::SceneObject::Find(name);
             ASSERT_NE(button, nullptr) << name;
             const Box corner = boxOf(*button);

@@ -9,18 +9,23 @@
 #include <optional>
 #include <string>
 
+#include "content/hud/HudClips.h"
 #include "content/hud/SettingsBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/mission/WorldMissionController.h"
+#include "game/mission/WorldMissionType.h"
 #include "game/ui/SettingsWindow.h"
 #include "testkit/ScopedSqliteStore.h"
 #include "testkit/TempDir.h"
@@ -83,6 +88,9 @@ TEST_F(SettingsScenarioTest,
     Tap(Named(SettingsBuilder::kSettingsButtonName));
     world.Run(0.5);
     ASSERT_EQ(Window().State(), UIPanelState::Opened);
+    EXPECT_EQ(
+        Named(SettingsBuilder::kVersionName).GetComponentInChildren<engine::Text>()->GetText(),
+        "V " + engine::Application::Version());
 
     for (std::string_view row : {SettingsBuilder::kMusicName, SettingsBuilder::kSoundName,
                                  SettingsBuilder::kVibrationName}) {
@@ -119,6 +127,37 @@ TEST_F(SettingsScenarioTest, TheSpeedButtonStartsAtOneAndEachTapMovesToTheNextSp
         EXPECT_EQ(label.GetText(), expected);
     }
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// Held down, a button stays pressed in; let go, it springs back to its size. The settings button
+// goes last, since the window it opens takes every touch until its own close button shuts it.
+TEST_F(SettingsScenarioTest, EveryHudButtonPressesInWhileHeldAndSpringsBack) {
+    for (std::string_view name :
+         {SettingsBuilder::kSpeedButtonName, SettingsBuilder::kFocusButtonName,
+          SettingsBuilder::kSettingsButtonName, SettingsBuilder::kCloseButtonName}) {
+        engine::SceneObject& button = Named(name);
+        const engine::Vec3 centre = button.GetComponent<engine::RectNode>()->WorldCenter();
+        engine::Input::SetPointer(true, {centre.x, centre.y});
+        world.Run(0.3);
+        EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, HudClips::kPressScale) << name;
+        engine::Input::SetPointer(false, {centre.x, centre.y});
+        world.Run(0.6);
+        EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 1.0f) << name;
+    }
+    EXPECT_EQ(Window().State(), UIPanelState::Closed);
+}
+
+// Once the opening flight over the first goal is over, the focus button flies the camera over it
+// again.
+TEST_F(SettingsScenarioTest, TheFocusButtonReplaysTheFlightToTheCurrentGoal) {
+    const game::WorldMissionController* missions = game::WorldMissionController::Instance();
+    ASSERT_NE(missions, nullptr);
+    const game::WorldMissionType* mission = missions->CurrentMission();
+    ASSERT_NE(mission, nullptr);
+    for (int i = 0; i < 60 * 30 && mission->IsFocusing(); ++i) world.Step();
+    ASSERT_FALSE(mission->IsFocusing());
+    Tap(Named(SettingsBuilder::kFocusButtonName));
+    EXPECT_TRUE(mission->IsFocusing());
 }
 
 }  // namespace

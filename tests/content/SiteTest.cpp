@@ -290,18 +290,18 @@ TEST_F(SiteTest, TheWholeSiteDrawsInAFewBatches) {
     EXPECT_LT(queue.Batches().size(), 120u) << queue.Instances().size() << " parts";
 }
 
+// Each screen has a picture of its own, to show its own film, and the shown ones roll.
 TEST_F(SiteTest, TheScreensRollTheirFilm) {
-    const auto* picture =
-        FindPlace("Cinema Area 1/Screen/Picture")->Object().GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(picture, nullptr);
-    ASSERT_EQ(picture->GetMaterial(), FindPlace("Cinema Area 3/Screen/Picture")
-                                          ->Object()
-                                          .GetComponent<engine::MeshRenderer>()
-                                          ->GetMaterial())
-        << "one material for every screen";
-    const float before = picture->GetMaterial()->MainTextureOffset().y;
+    const auto picture = [](const char* place) {
+        return FindPlace(place)->Object().GetComponent<engine::MeshRenderer>()->GetMaterial();
+    };
+    const engine::Material* first = picture("Cinema Area 1/Screen/Picture");
+    const engine::Material* third = picture("Cinema Area 3/Screen/Picture");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, third) << "a picture for every screen";
+    const float before = first->MainTextureOffset().y;
     world.Run(2.0);
-    const float after = picture->GetMaterial()->MainTextureOffset().y;
+    const float after = first->MainTextureOffset().y;
     EXPECT_NE(after, before);
     EXPECT_GT(after, -1.0f);
     EXPECT_LE(after, 0.0f);
