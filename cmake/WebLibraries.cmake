@@ -50,7 +50,8 @@ endif()
 add_library(drivein_sqlite3 STATIC ${drivein_sqlite_dir}/sqlite3.c)
 target_include_directories(drivein_sqlite3 SYSTEM PUBLIC ${drivein_sqlite_dir})
 # Double-quoted strings are identifiers only, and no memory statistics are kept: the store needs
-# neither. Leaving out ALTER TABLE leaves calls behind a test that is always false.
+# neither. Without ALTER TABLE, SQLite still calls its functions behind a test that is always
+# false, which clang would warn about.
 target_compile_definitions(drivein_sqlite3 PRIVATE ${drivein_sqlite_omit} SQLITE_THREADSAFE=0
                                                    SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0)
 target_compile_options(drivein_sqlite3 PRIVATE -Os -Wno-undefined-internal)
