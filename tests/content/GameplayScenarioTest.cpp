@@ -1019,7 +1019,7 @@ TEST_F(GameplayScenarioTest, TheAvatarStartsWithTheFirstUpgradeLevels) {
     LoadGame();
     const game::CharacterController& avatar = *game::CharacterController::Instance();
     EXPECT_FLOAT_EQ(avatar.MoveSpeed, UpgradeTables::Speed().ValueAt(0));
-    EXPECT_FLOAT_EQ(UpgradeTables::Speed().ValueAt(4), 8.4f);
+    EXPECT_FLOAT_EQ(UpgradeTables::Speed().ValueAt(4), 10.0f);
     EXPECT_FLOAT_EQ(UpgradeTables::Capacity().ValueAt(1), 6.0f);
 }
 
