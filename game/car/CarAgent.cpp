@@ -120,6 +120,17 @@ std::vector<CarAgent*>& CarAgent::LiveCars() {
     return cars;
 }
 
+std::vector<CarAgent::Spot>& CarAgent::Spots() {
+    static std::vector<Spot> spots;
+    return spots;
+}
+
+CarAgent::Spot CarAgent::SpotNow() const {
+    const engine::Node& node = GetNode();
+    const Vec2 center = GroundFooting().center;
+    return {&node, node.MoveCount(), center, HalfSides(*this)};
+}
+
 std::vector<const CarAgent*>& CarAgent::Nearby() {
     static std::vector<const CarAgent*> cars;
     return cars;
@@ -128,6 +139,7 @@ std::vector<const CarAgent*>& CarAgent::Nearby() {
 void CarAgent::OnCreate() {
     obstacle = GetComponent<engine::NavObstacle>();
     LiveCars().reserve(kListCapacity);
+    Spots().reserve(kListCapacity);
     Nearby().reserve(kListCapacity);
 }
 
@@ -135,6 +147,7 @@ void CarAgent::OnEnabled() {
     static std::uint64_t carsTaken = 0;
     takenNumber = ++carsTaken;
     LiveCars().push_back(this);
+    Spots().push_back(SpotNow());
 }
 
 void CarAgent::OnDisabled() {
@@ -147,7 +160,11 @@ void CarAgent::OnDestroyed() {
 
 void CarAgent::Leave() {
     std::vector<CarAgent*>& cars = LiveCars();
-    cars.erase(std::remove(cars.begin(), cars.end(), this), cars.end());
+    const auto at = std::find(cars.begin(), cars.end(), this);
+    if (at == cars.end())
+        return;
+    Spots().erase(Spots().begin() + (at - cars.begin()));
+    cars.erase(at);
 }
 
 void CarAgent::ReadFooting() const {
@@ -172,11 +189,16 @@ void CarAgent::GatherNearby() const {
     const Vec2 center = GroundFooting().center;
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
-    for (const CarAgent* other : LiveCars()) {
-        const Vec2 apart = other->GroundFooting().center - center;
-        const float within = reach + HalfSides(*other);
-        if (other != this && glm::dot(apart, apart) <= within * within)
-            nearby.push_back(other);
+    // Walked by pointer: the list's bounds are read once, not again after each note.
+    CarAgent* const* car = LiveCars().data();
+    std::vector<Spot>& spots = Spots();
+    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot, ++car) {
+        if (spot->moves != spot->node->MoveCount())
+            *spot = (*car)->SpotNow();
+        const Vec2 apart = spot->center - center;
+        const float within = reach + spot->halfSides;
+        if (glm::dot(apart, apart) <= within * within && *car != this)
+            nearby.push_back(*car);
     }
 }
 
