@@ -47,6 +47,7 @@ void Node::MarkDirty() {
     if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
     rotationDirty_ = true;
+    inverseDirty_ = true;
     ++moveCount_;
     MarkChanged();
     for (Node* child : children_) child->MarkDirty();
@@ -72,7 +73,15 @@ const Mat4& Node::LocalToWorld() const {
     return localToWorld_;
 }
 
-Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& Node::WorldToLocal() const {
+    // LocalToWorld leaves the matrix clean, so the inverse keeps until the next move.
+    const Mat4& toWorld = LocalToWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(toWorld);
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
 

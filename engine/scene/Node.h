@@ -2,7 +2,7 @@
 // The place of a scene object: local position, rotation and scale relative to
 // its parent, and its ordered children. World values are derived from a cached
 // local-to-world matrix, rebuilt lazily after a change up the chain, and a
-// world rotation kept while that matrix is clean. Setting a local value to the
+// world rotation and inverse matrix kept while that matrix is clean. Setting a local value to the
 // one held, bit for bit, is no change: nothing is marked, so a pose written
 // again every frame costs nothing.
 //
@@ -47,7 +47,7 @@ public:
     void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const;
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const;  // rotation only
@@ -112,10 +112,12 @@ private:
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
     mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Mat4 worldToLocal_{1.0f};
     uint32_t watcher_ = kNoWatcher;
     uint32_t moveCount_ = 0;
     mutable bool dirty_ = true;
     mutable bool rotationDirty_ = true;
+    mutable bool inverseDirty_ = true;
     bool changed_ = true;
 
     static inline std::vector<HandleId> changedWatched_;
