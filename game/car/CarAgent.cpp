@@ -26,9 +26,6 @@ struct Box {
     float halfV;
 };
 
-// A node's front in its own frame.
-constexpr engine::Vec3 kFront{0.0f, 0.0f, 1.0f};
-
 // Two ways whose directions make a cosine below this meet head on.
 constexpr float kHeadOn = -0.7f;
 
@@ -231,6 +228,8 @@ void CarAgent::KeepPose() {
     const engine::Node& node = GetNode();
     lastPosition = node.Position();
     lastRotation = node.Rotation();
+    // Read off the same pose: the body before the step, without turning its front again.
+    lastFooting = GroundFooting();
 }
 
 void CarAgent::BackOffFrom(const CarAgent& other) {
@@ -262,7 +261,7 @@ void CarAgent::OnMove() {
 
 bool CarAgent::MovedIntoAnother() const {
     const Box body = Body(*this);
-    const Box before = BodyAt(BodySize, Ground(lastPosition), GroundFront(lastRotation * kFront));
+    const Box before = BodyAt(BodySize, lastFooting.center, lastFooting.front);
     const Bound bound = BoundOf(body);
     for (const CarAgent* other : Nearby()) {
         if (!MayOverlap(bound, *other))

@@ -128,9 +128,10 @@ private:
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
     bool backingOff = false;
-    // The pose before this frame's step.
+    // The pose before this frame's step, and where the body stood in it.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
+    Footing lastFooting{};
     mutable Footing footing{};
     // The node's move count when `footing` was read (none yet: a count it cannot have at once).
     mutable std::uint32_t footingMoves = ~std::uint32_t{0};
