@@ -33,35 +33,44 @@ void NavOpenHeap::DecreaseKey(int node, float key) {
     SiftUp(slot, Entry{key, node});
 }
 
-// Both sifts carry the moving entry and write it once at its final slot.
+// Both sifts carry the moving entry and write it once at its final slot. They work through
+// plain pointers held in locals: the slot writes could otherwise alias the entries and make
+// every step read the vectors' bounds again.
 void NavOpenHeap::SiftUp(int slot, Entry entry) {
+    Entry* const entries = entries_.data();
+    int32_t* const slotOf = slotOf_.data();
     while (slot > 0) {
         const int parent = (slot - 1) / 2;
-        const Entry& above = entries_[static_cast<size_t>(parent)];
+        const Entry above = entries[parent];
         if (above.key <= entry.key)
             break;
-        Place(slot, above);
+        entries[slot] = above;
+        slotOf[above.node] = slot;
         slot = parent;
     }
-    Place(slot, entry);
+    entries[slot] = entry;
+    slotOf[entry.node] = slot;
 }
 
 void NavOpenHeap::SiftDown(int slot, Entry entry) {
+    Entry* const entries = entries_.data();
+    int32_t* const slotOf = slotOf_.data();
+    const int size = size_;
     for (;;) {
         int child = 2 * slot + 1;
-        if (child >= size_)
+        if (child >= size)
             break;
-        if (child + 1 < size_ && entries_[static_cast<size_t>(child + 1)].key <
-                                     entries_[static_cast<size_t>(child)].key) {
+        if (child + 1 < size && entries[child + 1].key < entries[child].key)
             ++child;
-        }
-        const Entry& below = entries_[static_cast<size_t>(child)];
+        const Entry below = entries[child];
         if (entry.key <= below.key)
             break;
-        Place(slot, below);
+        entries[slot] = below;
+        slotOf[below.node] = slot;
         slot = child;
     }
-    Place(slot, entry);
+    entries[slot] = entry;
+    slotOf[entry.node] = slot;
 }
 
 }  // namespace engine

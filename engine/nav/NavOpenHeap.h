@@ -32,10 +32,6 @@ private:
         int32_t node;
     };
 
-    void Place(int slot, Entry entry) {
-        entries_[static_cast<size_t>(slot)] = entry;
-        slotOf_[static_cast<size_t>(entry.node)] = slot;
-    }
     void SiftUp(int slot, Entry entry);
     void SiftDown(int slot, Entry entry);
 

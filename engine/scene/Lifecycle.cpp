@@ -108,8 +108,8 @@ void Lifecycle::EndBuild() {
     }
 }
 
-void Lifecycle::AddToBucket(std::map<int, FrameBucket>& lists, Component& component, bool late) {
-    FrameBucket& bucket = lists[component.ExecutionOrder()];
+void Lifecycle::AddToBucket(FrameBuckets& lists, Component& component, bool late) {
+    FrameBucket& bucket = BucketOf(lists, component.ExecutionOrder());
     // Holes left between passes are closed here only when the list would have to grow past
     // them; else the next pass closes them all at once.
     if (passDepth_ == 0 && bucket.hasHoles && bucket.slots.size() == bucket.slots.capacity())
@@ -125,6 +125,16 @@ void Lifecycle::AddToBucket(std::map<int, FrameBucket>& lists, Component& compon
     }
 }
 
+FrameBucket& Lifecycle::BucketOf(FrameBuckets& lists, int order) {
+    const auto at = std::lower_bound(
+        lists.begin(), lists.end(), order,
+        [](const std::unique_ptr<FrameBucket>& bucket, int key) { return bucket->order < key; });
+    if (at != lists.end() && (*at)->order == order) return **at;
+    auto bucket = std::make_unique<FrameBucket>();
+    bucket->order = order;
+    return **lists.insert(at, std::move(bucket));
+}
+
 void Lifecycle::RemoveFromBucket(Component& component, bool late) {
     FrameBucket*& bucket = late ? component.lateBucket_ : component.frameBucket_;
     if (!bucket) return;
@@ -134,9 +144,9 @@ void Lifecycle::RemoveFromBucket(Component& component, bool late) {
     bucket = nullptr;
 }
 
-void Lifecycle::Compact(std::map<int, FrameBucket>& lists, bool late) {
-    for (auto& [order, bucket] : lists) {
-        if (bucket.hasHoles) CompactBucket(bucket, late);
+void Lifecycle::Compact(FrameBuckets& lists, bool late) {
+    for (const std::unique_ptr<FrameBucket>& bucket : lists) {
+        if (bucket->hasHoles) CompactBucket(*bucket, late);
     }
 }
 
@@ -175,11 +185,13 @@ void Lifecycle::RunStarts() {
     --passDepth_;
 }
 
-void Lifecycle::RunBuckets(std::map<int, FrameBucket>& lists, bool late) {
+void Lifecycle::RunBuckets(FrameBuckets& lists, bool late) {
     // Components that left since the last pass left holes: a pass walks a closed list.
     if (passDepth_ == 0) Compact(lists, late);
     ++passDepth_;
-    for (auto& [order, bucket] : lists) {
+    // By index: a hook may add a bucket of a new order, which shifts the ones after it.
+    for (size_t b = 0; b < lists.size(); ++b) {
+        FrameBucket& bucket = *lists[b];
         const size_t count = bucket.slots.size();
         for (size_t i = 0; i < count; ++i) {
             Component* component = bucket.slots[i];
@@ -193,6 +205,8 @@ void Lifecycle::RunBuckets(std::map<int, FrameBucket>& lists, bool late) {
                 if (component->noFrameHook_) RemoveFromBucket(*component, false);
             }
         }
+        // A bucket added before this one was passed already: go on after this one.
+        while (lists[b].get() != &bucket) ++b;
     }
     --passDepth_;
     if (passDepth_ == 0) Compact(lists, late);
@@ -204,8 +218,8 @@ void Lifecycle::RunLateFrame() { RunBuckets(late_, true); }
 
 size_t Lifecycle::LiveFrameCount() {
     size_t count = 0;
-    for (auto& [order, bucket] : frame_) {
-        for (Component* component : bucket.slots) count += component ? 1 : 0;
+    for (const std::unique_ptr<FrameBucket>& bucket : frame_) {
+        for (Component* component : bucket->slots) count += component ? 1 : 0;
     }
     return count;
 }
@@ -389,8 +403,8 @@ void Lifecycle::Reset() {
 }
 
 void Lifecycle::Reserve(size_t components) {
-    frame_[0].slots.reserve(components);
-    late_[0].slots.reserve(components);
+    BucketOf(frame_, 0).slots.reserve(components);
+    BucketOf(late_, 0).slots.reserve(components);
     starts_.reserve(components);
     destroyObjects_.reserve(64);
     destroyComponents_.reserve(64);

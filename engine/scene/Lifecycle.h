@@ -10,7 +10,7 @@
 // their end so every field is set before OnCreate sees the object.
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/HandleTable.h"
@@ -24,9 +24,14 @@ class SceneObject;
 
 class FrameBucket {
 public:
+    int order = 0;
     std::vector<Component*> slots;
     bool hasHoles = false;
 };
+
+// The buckets of one per-frame list, by ascending order; a bucket keeps its address (the
+// components point at theirs), and the list is walked without a tree's pointer chasing.
+using FrameBuckets = std::vector<std::unique_ptr<FrameBucket>>;
 
 class Lifecycle {
 public:
@@ -60,10 +65,10 @@ private:
     static void MakeLive(Component& component);
     static void MakeNotLive(Component& component);
     static bool ShouldBeLive(const Component& component);
-    static void AddToBucket(std::map<int, FrameBucket>& lists, Component& component, bool late);
+    static void AddToBucket(FrameBuckets& lists, Component& component, bool late);
     static void RemoveFromBucket(Component& component, bool late);
-    static void RunBuckets(std::map<int, FrameBucket>& lists, bool late);
-    static void Compact(std::map<int, FrameBucket>& lists, bool late);
+    static void RunBuckets(FrameBuckets& lists, bool late);
+    static void Compact(FrameBuckets& lists, bool late);
     static void CompactBucket(FrameBucket& bucket, bool late);
     // Frame lists are compacted once, when the outermost pass or teardown ends.
     static void BeginPass() { ++passDepth_; }
@@ -82,8 +87,10 @@ private:
     static void FreeComponent(Component& component);
     static void FreeTree(SceneObject& object);
 
-    static inline std::map<int, FrameBucket> frame_;
-    static inline std::map<int, FrameBucket> late_;
+    static FrameBucket& BucketOf(FrameBuckets& lists, int order);
+
+    static inline FrameBuckets frame_;
+    static inline FrameBuckets late_;
     static inline std::vector<Component*> starts_;
     static inline std::vector<Component*> pendingCreates_;
     static inline std::vector<HandleId> destroyObjects_;

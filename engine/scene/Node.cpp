@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,17 +14,31 @@
 
 namespace engine {
 
+namespace {
+
+// Bitwise, so that a value holding NaN or a signed zero counts as the same only when it is.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void Node::SetLocalPosition(const Vec3& position) {
+    if (Same(position, localPosition_)) return;
     localPosition_ = position;
     MarkDirty();
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const Quat normalized = glm::normalize(rotation);
+    if (Same(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
+    if (Same(scale, localScale_)) return;
     localScale_ = scale;
     MarkDirty();
 }
@@ -31,6 +46,8 @@ void Node::SetLocalScale(const Vec3& scale) {
 void Node::MarkDirty() {
     if (dirty_) return;  // descendants of a dirty node are dirty (and changed) already
     dirty_ = true;
+    rotationDirty_ = true;
+    inverseDirty_ = true;
     ++moveCount_;
     MarkChanged();
     for (Node* child : children_) child->MarkDirty();
@@ -56,12 +73,29 @@ const Mat4& Node::LocalToWorld() const {
     return localToWorld_;
 }
 
-Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& Node::WorldToLocal() const {
+    // LocalToWorld leaves the matrix clean, so the inverse keeps until the next move.
+    const Mat4& toWorld = LocalToWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(toWorld);
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
 
 Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
 
 Quat Node::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!dirty_ && !rotationDirty_) return rotation_;
+    const Quat rotation = glm::normalize(parent_->Rotation() * localRotation_);
+    // A clean matrix means nothing up the chain has moved since it was built, and any move
+    // from now on marks this node again: only then does the rotation keep.
+    if (!dirty_) {
+        rotation_ = rotation;
+        rotationDirty_ = false;
+    }
+    return rotation;
 }
 
 Vec3 Node::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }

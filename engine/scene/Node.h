@@ -1,9 +1,12 @@
 #pragma once
 // The place of a scene object: local position, rotation and scale relative to
 // its parent, and its ordered children. World values are derived from a cached
-// local-to-world matrix that is rebuilt lazily after a change up the chain.
+// local-to-world matrix, rebuilt lazily after a change up the chain, and a
+// world rotation and inverse matrix kept while that matrix is clean. Setting a local value to the
+// one held, bit for bit, is no change: nothing is marked, so a pose written
+// again every frame costs nothing.
 //
-// Besides the matrix's own dirty flag a node carries a changed flag for one
+// Besides the caches' own dirty flags a node carries a changed flag for one
 // consumer (the contact system): set when the node or an ancestor moves, or
 // its object starts being destroyed; cleared by that consumer once it has read
 // the node. A node the consumer watches lists its object in ChangedWatched()
@@ -44,7 +47,7 @@ public:
     void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const;
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const;  // rotation only
@@ -108,9 +111,13 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
+    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Mat4 worldToLocal_{1.0f};
     uint32_t watcher_ = kNoWatcher;
     uint32_t moveCount_ = 0;
     mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
+    mutable bool inverseDirty_ = true;
     bool changed_ = true;
 
     static inline std::vector<HandleId> changedWatched_;

@@ -26,9 +26,6 @@ struct Box {
     float halfV;
 };
 
-// A node's front in its own frame.
-constexpr engine::Vec3 kFront{0.0f, 0.0f, 1.0f};
-
 // Two ways whose directions make a cosine below this meet head on.
 constexpr float kHeadOn = -0.7f;
 
@@ -120,6 +117,17 @@ std::vector<CarAgent*>& CarAgent::LiveCars() {
     return cars;
 }
 
+std::vector<CarAgent::Spot>& CarAgent::Spots() {
+    static std::vector<Spot> spots;
+    return spots;
+}
+
+CarAgent::Spot CarAgent::SpotNow() const {
+    const engine::Node& node = GetNode();
+    const Vec2 center = GroundFooting().center;
+    return {&node, node.MoveCount(), center, HalfSides(*this)};
+}
+
 std::vector<const CarAgent*>& CarAgent::Nearby() {
     static std::vector<const CarAgent*> cars;
     return cars;
@@ -128,6 +136,7 @@ std::vector<const CarAgent*>& CarAgent::Nearby() {
 void CarAgent::OnCreate() {
     obstacle = GetComponent<engine::NavObstacle>();
     LiveCars().reserve(kListCapacity);
+    Spots().reserve(kListCapacity);
     Nearby().reserve(kListCapacity);
 }
 
@@ -135,6 +144,7 @@ void CarAgent::OnEnabled() {
     static std::uint64_t carsTaken = 0;
     takenNumber = ++carsTaken;
     LiveCars().push_back(this);
+    Spots().push_back(SpotNow());
 }
 
 void CarAgent::OnDisabled() {
@@ -147,7 +157,11 @@ void CarAgent::OnDestroyed() {
 
 void CarAgent::Leave() {
     std::vector<CarAgent*>& cars = LiveCars();
-    cars.erase(std::remove(cars.begin(), cars.end(), this), cars.end());
+    const auto at = std::find(cars.begin(), cars.end(), this);
+    if (at == cars.end())
+        return;
+    Spots().erase(Spots().begin() + (at - cars.begin()));
+    cars.erase(at);
 }
 
 void CarAgent::ReadFooting() const {
@@ -172,11 +186,16 @@ void CarAgent::GatherNearby() const {
     const Vec2 center = GroundFooting().center;
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
-    for (const CarAgent* other : LiveCars()) {
-        const Vec2 apart = other->GroundFooting().center - center;
-        const float within = reach + HalfSides(*other);
-        if (other != this && glm::dot(apart, apart) <= within * within)
-            nearby.push_back(other);
+    // Walked by pointer: the list's bounds are read once, not again after each note.
+    CarAgent* const* car = LiveCars().data();
+    std::vector<Spot>& spots = Spots();
+    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot, ++car) {
+        if (spot->moves != spot->node->MoveCount())
+            *spot = (*car)->SpotNow();
+        const Vec2 apart = spot->center - center;
+        const float within = reach + spot->halfSides;
+        if (glm::dot(apart, apart) <= within * within && *car != this)
+            nearby.push_back(*car);
     }
 }
 
@@ -209,6 +228,8 @@ void CarAgent::KeepPose() {
     const engine::Node& node = GetNode();
     lastPosition = node.Position();
     lastRotation = node.Rotation();
+    // Read off the same pose: the body before the step, without turning its front again.
+    lastFooting = GroundFooting();
 }
 
 void CarAgent::BackOffFrom(const CarAgent& other) {
@@ -240,7 +261,7 @@ void CarAgent::OnMove() {
 
 bool CarAgent::MovedIntoAnother() const {
     const Box body = Body(*this);
-    const Box before = BodyAt(BodySize, Ground(lastPosition), GroundFront(lastRotation * kFront));
+    const Box before = BodyAt(BodySize, lastFooting.center, lastFooting.front);
     const Bound bound = BoundOf(body);
     for (const CarAgent* other : Nearby()) {
         if (!MayOverlap(bound, *other))

@@ -23,7 +23,10 @@
 // moving car's frame goes over that list once, as it asks whether it is held: the cars near
 // enough that its strip, its body after the frame's step or a step back could reach them are
 // noted (in list order), and the hold and the step's check test only those; a car whose
-// bounding circle is clear of the ground tested is passed over without the exact test.
+// bounding circle is clear of the ground tested is passed over without the exact test. Beside
+// the list lies, entry for entry, where each car's centre was last seen and the node move count
+// it was seen at, so that pass reads one small entry per car and looks at a car itself only
+// when its node has moved since.
 #include <cstdint>
 #include <vector>
 
@@ -106,7 +109,18 @@ private:
     void Leave();
     void ReadFooting() const;
 
+    // Where a live car's centre was seen, at which move count of its node; its half sides.
+    struct Spot {
+        const engine::Node* node;
+        std::uint32_t moves;
+        engine::Vec2 center;
+        float halfSides;
+    };
+
     static std::vector<CarAgent*>& LiveCars();
+    // Entry for entry with LiveCars.
+    static std::vector<Spot>& Spots();
+    Spot SpotNow() const;
     // Filled by the car whose frame runs; sized with the live list.
     static std::vector<const CarAgent*>& Nearby();
 
@@ -114,9 +128,10 @@ private:
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
     bool backingOff = false;
-    // The pose before this frame's step.
+    // The pose before this frame's step, and where the body stood in it.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
+    Footing lastFooting{};
     mutable Footing footing{};
     // The node's move count when `footing` was read (none yet: a count it cannot have at once).
     mutable std::uint32_t footingMoves = ~std::uint32_t{0};

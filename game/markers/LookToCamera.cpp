@@ -1,5 +1,7 @@
 #include "game/markers/LookToCamera.h"
 
+#include <cstring>
+
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -23,8 +25,16 @@ void LookToCamera::OnStart() {
 }
 
 void LookToCamera::OnLateFrame() {
-    if (const engine::Node* camera = CamTransform())
-        GetNode().SetRotation(engine::Math::LookRotation(camera->Forward(), engine::kWorldUp));
+    const engine::Node* camera = CamTransform();
+    if (!camera)
+        return;
+    const engine::Vec3 forward = camera->Forward();
+    // Bitwise: a signed zero in the forward may turn the rotation made from it.
+    if (std::memcmp(&forward, &cameraForward, sizeof forward) != 0) {
+        cameraForward = forward;
+        look = engine::Math::LookRotation(forward, engine::kWorldUp);
+    }
+    GetNode().SetRotation(look);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A billboard: turns its node to face the way the camera looks, so labels over the site stay
 // parallel to the screen (not turned towards the camera's position, which would skew labels at
 // the edges of the view). Works under rotated parents: the world rotation is set.
+#include "engine/math/Types.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -29,6 +30,10 @@ protected:
 
 private:
     engine::Handle<engine::SceneObject> camTransform;
+    // The camera's last forward and the rotation facing along it (none yet: no forward of a
+    // camera is zero), so a camera that holds still costs no new rotation.
+    engine::Vec3 cameraForward{0.0f};
+    engine::Quat look = engine::kIdentityRotation;
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <iterator>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/SceneObject.h"
@@ -48,6 +52,68 @@ TEST_F(NodeTest, MoveCountRisesAtEachMoveOfAnAncestorAfterARead) {
         EXPECT_NE(child.MoveCount(), moves) << yaw;
         ExpectNear(child.Position(), Yaw(yaw) * Vec3(0, 0, 1));
     }
+}
+
+// The world rotation as the chain of local rotations makes it, each step normalised.
+Quat ChainRotation(const Node& node) {
+    return node.Parent() ? glm::normalize(ChainRotation(*node.Parent()) * node.LocalRotation())
+                         : node.LocalRotation();
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST_F(NodeTest, KeptWorldValuesMatchFreshOnesAfterEveryKindOfChange) {
+    Node& grandchild = SceneObject::Create("grandchild", &child).GetNode();
+    Node& other = SceneObject::Create("other").GetNode();
+    other.SetLocalRotation(Yaw(33));
+    grandchild.SetLocalRotation(Yaw(-12));
+    grandchild.SetLocalPosition({0, 1, 2});
+    // Each change comes after a read of every kept value, so a stale one would show.
+    const std::function<void()> changes[] = {
+        [&] { parent.SetLocalRotation(Yaw(40)); },
+        [&] { parent.SetLocalPosition({3, 0, -1}); },
+        [&] { child.SetLocalRotation(Yaw(75)); },
+        [&] { child.SetLocalScale(2.0f); },
+        [&] { child.SetParent(&other); },
+        [&] { child.SetParent(&parent, false); },
+        [&] { grandchild.SetRotation(Yaw(5)); },
+        [&] { grandchild.SetPosition({1, 2, 3}); },
+        [&] { parent.SetLocalRotation(parent.LocalRotation()); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        for (const Node* node : {&parent, &child, &grandchild}) {
+            node->Rotation();
+            node->WorldToLocal();
+        }
+        changes[i]();
+        for (const Node* node : {&parent, &child, &grandchild}) {
+            EXPECT_TRUE(SameBits(node->Rotation(), ChainRotation(*node))) << i;
+            EXPECT_TRUE(SameBits(node->WorldToLocal(), glm::inverse(node->LocalToWorld()))) << i;
+        }
+    }
+}
+
+TEST_F(NodeTest, SettingTheValueHeldMarksNothing) {
+    child.SetLocalPosition({1, 2, 3});
+    // A rotation that normalises to itself bit for bit.
+    child.SetLocalRotation(Quat(0.0f, 0.0f, 1.0f, 0.0f));
+    child.Position();
+    child.ClearChanged();
+    const uint32_t moves = child.MoveCount();
+    child.SetLocalPosition(child.LocalPosition());
+    child.SetLocalRotation(child.LocalRotation());
+    child.SetLocalScale(child.LocalScale());
+    EXPECT_EQ(child.MoveCount(), moves);
+    EXPECT_FALSE(child.Changed());
+    // A signed zero is a different value.
+    child.SetLocalPosition({0.0f, 2, 3});
+    child.Position();
+    child.ClearChanged();
+    child.SetLocalPosition({-0.0f, 2, 3});
+    EXPECT_TRUE(child.Changed());
 }
 
 TEST_F(NodeTest, ReparentingKeepsOrDropsWorldPlacement) {

@@ -6,7 +6,10 @@
 #include "game/car/CarAgent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,42 @@ TEST_F(CarAgentTest, WhereABodyStandsFollowsEveryMoveOfItsNode) {
         EXPECT_EQ(movedAgent.Overlaps(standing), c.overlaps) << c.position.x << " " << c.yaw;
         moved.GetNode().SetPosition(Vec3(10.0f, 0.0f, -2.0f));
     }
+}
+
+TEST_F(CarAgentTest, AHoldSeesEveryOtherCarWhereverItWasLastPut) {
+    LoadSite();
+    // The car asking stands at z = -64 facing +z and steers for the origin (it has no corner
+    // yet): its strip covers |x| <= 0.95 and z from -64 to -61.4. A car facing +z (half width
+    // 0.95, half length 2.1) reaches into it when |x| <= 1.9 and z lies within -66.1 .. -59.3;
+    // the grid of places below keeps clear of those edges. Away from where the pool keeps its
+    // cars, so that no car counts as near by where it was taken.
+    constexpr float kZ = -64.0f;
+    CarAgent& asking = *TakeCar(Vec3(0.0f, 0.0f, kZ)).GetComponent<CarAgent>();
+    std::vector<CarController*> others;
+    for (int i = 0; i < 3; ++i) others.push_back(&TakeCar(Vec3(30.0f * i, 0.0f, kZ - 40.0f)));
+    const auto inStrip = [&](const Vec3& p) {
+        return std::abs(p.x) <= 1.9f && p.z >= kZ - 2.1f && p.z <= kZ + 4.7f;
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(-24, 24);
+    int held = 0;
+    for (int round = 0; round < 300; ++round) {
+        // Moved by their nodes alone, between two asks, as a state or a pool would put them;
+        // now and then one is put far off again.
+        bool expected = false;
+        for (CarController* other : others) {
+            const bool far = step(random) > 12;
+            const Vec3 place((far ? 40.0f : 0.0f) + 0.25f * static_cast<float>(step(random)), 0.0f,
+                             kZ + 1.0f + 0.25f * static_cast<float>(step(random)));
+            other->GetNode().SetPositionAndRotation(place, engine::Quat(1, 0, 0, 0));
+            expected = expected || inStrip(place);
+        }
+        const bool isHeld = asking.IsHeld();
+        EXPECT_EQ(isHeld, expected) << round;
+        held += isHeld ? 1 : 0;
+    }
+    EXPECT_GT(held, 50) << "the places drawn must hold the car often enough to tell";
+    EXPECT_LT(held, 250);
 }
 
 TEST_F(CarAgentTest, ALeavingCarAndAnArrivingOneNeverDriveThroughEachOther) {
