@@ -29,12 +29,28 @@ void LookToCamera::OnLateFrame() {
     if (!camera)
         return;
     const engine::Vec3 forward = camera->Forward();
+    engine::Node& node = GetNode();
     // Bitwise: a signed zero in the forward may turn the rotation made from it.
     if (std::memcmp(&forward, &cameraForward, sizeof forward) != 0) {
         cameraForward = forward;
         look = engine::Math::LookRotation(forward, engine::kWorldUp);
+    } else if (StillTurned(node)) {
+        return;
     }
-    GetNode().SetRotation(look);
+    node.SetRotation(look);
+    turnedUnder = node.Parent();
+    parentRotation = turnedUnder ? turnedUnder->Rotation() : engine::kIdentityRotation;
+    turned = node.LocalRotation();
+}
+
+bool LookToCamera::StillTurned(const engine::Node& node) const {
+    const engine::Node* parent = node.Parent();
+    if (parent != turnedUnder)
+        return false;
+    const engine::Quat under = parent ? parent->Rotation() : engine::kIdentityRotation;
+    const engine::Quat& local = node.LocalRotation();
+    return std::memcmp(&under, &parentRotation, sizeof under) == 0 &&
+           std::memcmp(&local, &turned, sizeof local) == 0;
 }
 
 }  // namespace game
