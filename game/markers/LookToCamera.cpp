@@ -28,19 +28,27 @@ void LookToCamera::OnLateFrame() {
     const engine::Node* camera = CamTransform();
     if (!camera)
         return;
-    const engine::Vec3 forward = camera->Forward();
     engine::Node& node = GetNode();
-    // Bitwise: a signed zero in the forward may turn the rotation made from it.
-    if (std::memcmp(&forward, &cameraForward, sizeof forward) != 0) {
-        cameraForward = forward;
-        look = engine::Math::LookRotation(forward, engine::kWorldUp);
-    } else if (StillTurned(node)) {
+    if (!FollowCamera(*camera) && StillTurned(node))
         return;
-    }
     node.SetRotation(look);
     turnedUnder = node.Parent();
     parentRotation = turnedUnder ? turnedUnder->Rotation() : engine::kIdentityRotation;
     turned = node.LocalRotation();
+}
+
+bool LookToCamera::FollowCamera(const engine::Node& camera) {
+    // Bitwise throughout: a signed zero in the forward may turn the rotation made from it.
+    const engine::Quat rotation = camera.Rotation();
+    if (std::memcmp(&rotation, &cameraRotation, sizeof rotation) == 0)
+        return false;
+    cameraRotation = rotation;
+    const engine::Vec3 forward = camera.Forward();
+    if (std::memcmp(&forward, &cameraForward, sizeof forward) == 0)
+        return false;
+    cameraForward = forward;
+    look = engine::Math::LookRotation(forward, engine::kWorldUp);
+    return true;
 }
 
 bool LookToCamera::StillTurned(const engine::Node& node) const {
