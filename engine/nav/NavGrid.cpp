@@ -134,12 +134,24 @@ void NavGrid::SyncCarvers() {
     for (Carver& carver : carvers_) {
         const NavObstacle& obstacle = *carver.obstacle;
         if (carver.stamped && carver.shapeVersion == obstacle.ShapeVersion() &&
-            carver.placement == obstacle.GetNode().LocalToWorld()) {
+            StillPlaced(carver)) {
             continue;
         }
         LiftStamp(carver);
         LayStamp(carver);
     }
+}
+
+bool NavGrid::StillPlaced(Carver& carver) {
+    const Node& node = carver.obstacle->GetNode();
+    if (carver.placementSeen && carver.placementMoves == node.MoveCount())
+        return true;
+    // Read first: the count is the one the matrix read leaves.
+    if (!(carver.placement == node.LocalToWorld()))
+        return false;
+    carver.placementMoves = node.MoveCount();
+    carver.placementSeen = true;
+    return true;
 }
 
 void NavGrid::LayStamp(Carver& carver) {
@@ -148,6 +160,8 @@ void NavGrid::LayStamp(Carver& carver) {
     const NavObstacle& obstacle = *carver.obstacle;
     carver.footprint = NavFootprint::Of(obstacle.Shape(), obstacle.GetNode());
     carver.placement = obstacle.GetNode().LocalToWorld();
+    carver.placementMoves = obstacle.GetNode().MoveCount();
+    carver.placementSeen = carver.placement == carver.placement;
     carver.shapeVersion = obstacle.ShapeVersion();
     if (cells_.Stamp(carver.footprint, builtSettings_.agentRadius, +1))
         regions_.NoteBlocked();

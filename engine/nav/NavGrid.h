@@ -104,6 +104,11 @@ private:
         NavObstacle* obstacle = nullptr;
         NavFootprint footprint;  // what the stamp covers while `stamped`
         Mat4 placement{1.0f};    // the node's world matrix when stamped
+        // The node's move count when it was last seen at `placement`: while the count holds, so
+        // does the matrix, and a sync need not compare it. Not trusted for a placement that is
+        // not equal to itself (a NaN in it), which is stamped again at every sync as ever.
+        uint32_t placementMoves = 0;
+        bool placementSeen = false;
         uint32_t shapeVersion = 0;
         bool stamped = false;
     };
@@ -111,6 +116,8 @@ private:
     NavGrid();
     bool Ready(NavStatus& failure);
     void SyncCarvers();
+    // Whether the carver's node still stands at its placement; notes its move count if so.
+    static bool StillPlaced(Carver& carver);
     void LayStamp(Carver& carver);
     void LiftStamp(Carver& carver);
     void RemoveCarver(NavObstacle& obstacle);

@@ -76,27 +76,29 @@ bool NavRegions::JoinCell(const NavCells& cells, int index) {
         parents_[static_cast<size_t>(label)] = label;
     }
     const NavCells::Coord at = cells.CoordOf(index);
+    // A union hangs the larger root under the smaller, so a region's root is its smallest
+    // label: the root of this cell's region is followed through the unions below rather than
+    // looked up again for each neighbour.
+    int32_t root = Root(label);
     const auto meet = [&](int x, int z) {
         if (!cells.Walkable(x, z))
             return;
         int32_t& other = labels_[static_cast<size_t>(cells.Index(x, z))];
-        if (other == 0)
+        if (other == 0) {
             other = label;  // freed by the same stamp, not reached yet
-        else
-            Unite(label, other);
+            return;
+        }
+        const int32_t otherRoot = Root(other);
+        if (otherRoot == root)
+            return;
+        parents_[static_cast<size_t>(std::max(root, otherRoot))] = std::min(root, otherRoot);
+        root = std::min(root, otherRoot);
     };
     meet(at.x - 1, at.z);
     meet(at.x + 1, at.z);
     meet(at.x, at.z - 1);
     meet(at.x, at.z + 1);
     return true;
-}
-
-void NavRegions::Unite(int32_t a, int32_t b) {
-    const int32_t rootA = Root(a);
-    const int32_t rootB = Root(b);
-    if (rootA != rootB)
-        parents_[static_cast<size_t>(std::max(rootA, rootB))] = std::min(rootA, rootB);
 }
 
 int32_t NavRegions::Root(int32_t label) const {

@@ -41,7 +41,6 @@ public:
 private:
     void Flood(const NavCells& cells, int seed, int32_t region);
     bool JoinCell(const NavCells& cells, int index);
-    void Unite(int32_t a, int32_t b);
     int32_t Root(int32_t label) const;
 
     std::vector<int32_t> labels_;           // per cell; 0 for a cell never labelled

@@ -124,12 +124,12 @@ void ParticleEffect::Emit(int count) {
         return;
     const Node& node = GetNode();
     const Vec3 origin = node.Position();
-    const Vec3 axis = node.Up();
+    const Cone cone = EmissionCone();
     for (size_t i = 0; i < n; ++i) {
         Particle particle;
-        particle.position = origin + RandomDirection(axis) * (startRadius_ * NextRandom());
+        particle.position = origin + RandomDirection(cone) * (startRadius_ * NextRandom());
         const float speed = speed_ * (1.0f - speedVariation_ * NextRandom());
-        particle.velocity = RandomDirection(axis) * speed;
+        particle.velocity = RandomDirection(cone) * speed;
         particle.lifetime = lifetime_;
         particles_.push_back(particle);
     }
@@ -144,16 +144,18 @@ float ParticleEffect::NextRandom() {
     return static_cast<float>(bits >> 40) / static_cast<float>(1u << 24);
 }
 
-Vec3 ParticleEffect::RandomDirection(const Vec3& axis) {
+ParticleEffect::Cone ParticleEffect::EmissionCone() const {
+    Cone cone{GetNode().Up(), {}, {}, std::cos(spread_ * std::numbers::pi_v<float> / 180.0f)};
+    Basis(cone.axis, cone.u, cone.v);
+    return cone;
+}
+
+Vec3 ParticleEffect::RandomDirection(const Cone& cone) {
     // Uniform over the spherical cap of half-angle spread about the axis.
-    const float minCos = std::cos(spread_ * std::numbers::pi_v<float> / 180.0f);
-    const float cosTheta = 1.0f - NextRandom() * (1.0f - minCos);
+    const float cosTheta = 1.0f - NextRandom() * (1.0f - cone.minCos);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = 2.0f * std::numbers::pi_v<float> * NextRandom();
-    Vec3 u;
-    Vec3 v;
-    Basis(axis, u, v);
-    return axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
+    return cone.axis * cosTheta + (cone.u * std::cos(phi) + cone.v * std::sin(phi)) * sinTheta;
 }
 
 void ParticleEffect::OnEnabled() {

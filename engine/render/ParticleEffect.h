@@ -110,7 +110,16 @@ private:
 
     void Emit(int count);
     float NextRandom();  // [0, 1)
-    Vec3 RandomDirection(const Vec3& axis);
+    // The cone particles leave in: its axis, two unit sides across it and the cosine of its
+    // half-angle, worked out once per emission rather than once per direction drawn.
+    struct Cone {
+        Vec3 axis;
+        Vec3 u;
+        Vec3 v;
+        float minCos;
+    };
+    Cone EmissionCone() const;
+    Vec3 RandomDirection(const Cone& cone);
 
     std::vector<Particle> particles_;
     int burst_ = 10;

@@ -50,7 +50,10 @@ void Node::MarkDirty() {
     inverseDirty_ = true;
     ++moveCount_;
     MarkChanged();
-    for (Node* child : children_) child->MarkDirty();
+    // Asked before the call: most children are still dirty, no one having read them since.
+    for (Node* child : children_) {
+        if (!child->dirty_) child->MarkDirty();
+    }
 }
 
 void Node::MarkChanged() {

@@ -112,25 +112,10 @@ Box Strip(const CarAgent& car) {
 
 }  // namespace
 
-std::vector<CarAgent*>& CarAgent::LiveCars() {
-    static std::vector<CarAgent*> cars;
-    return cars;
-}
-
-std::vector<CarAgent::Spot>& CarAgent::Spots() {
-    static std::vector<Spot> spots;
-    return spots;
-}
-
 CarAgent::Spot CarAgent::SpotNow() const {
     const engine::Node& node = GetNode();
     const Vec2 center = GroundFooting().center;
     return {&node, node.MoveCount(), center, HalfSides(*this)};
-}
-
-std::vector<const CarAgent*>& CarAgent::Nearby() {
-    static std::vector<const CarAgent*> cars;
-    return cars;
 }
 
 void CarAgent::OnCreate() {

@@ -117,12 +117,18 @@ private:
         float halfSides;
     };
 
-    static std::vector<CarAgent*>& LiveCars();
+    static std::vector<CarAgent*>& LiveCars() { return liveList; }
     // Entry for entry with LiveCars.
-    static std::vector<Spot>& Spots();
+    static std::vector<Spot>& Spots() { return spotList; }
     Spot SpotNow() const;
     // Filled by the car whose frame runs; sized with the live list.
-    static std::vector<const CarAgent*>& Nearby();
+    static std::vector<const CarAgent*>& Nearby() { return nearbyList; }
+
+    // Members rather than function statics: a car's frame reaches them several times, and
+    // (their constructors being constant) they need no guard of a first use.
+    static inline std::vector<CarAgent*> liveList;
+    static inline std::vector<Spot> spotList;
+    static inline std::vector<const CarAgent*> nearbyList;
 
     engine::NavObstacle* obstacle = nullptr;
     std::uint64_t takenNumber = 0;

@@ -28,13 +28,37 @@ void LookToCamera::OnLateFrame() {
     const engine::Node* camera = CamTransform();
     if (!camera)
         return;
-    const engine::Vec3 forward = camera->Forward();
-    // Bitwise: a signed zero in the forward may turn the rotation made from it.
-    if (std::memcmp(&forward, &cameraForward, sizeof forward) != 0) {
-        cameraForward = forward;
-        look = engine::Math::LookRotation(forward, engine::kWorldUp);
-    }
-    GetNode().SetRotation(look);
+    engine::Node& node = GetNode();
+    if (!FollowCamera(*camera) && StillTurned(node))
+        return;
+    node.SetRotation(look);
+    turnedUnder = node.Parent();
+    parentRotation = turnedUnder ? turnedUnder->Rotation() : engine::kIdentityRotation;
+    turned = node.LocalRotation();
+}
+
+bool LookToCamera::FollowCamera(const engine::Node& camera) {
+    // Bitwise throughout: a signed zero in the forward may turn the rotation made from it.
+    const engine::Quat rotation = camera.Rotation();
+    if (std::memcmp(&rotation, &cameraRotation, sizeof rotation) == 0)
+        return false;
+    cameraRotation = rotation;
+    const engine::Vec3 forward = camera.Forward();
+    if (std::memcmp(&forward, &cameraForward, sizeof forward) == 0)
+        return false;
+    cameraForward = forward;
+    look = engine::Math::LookRotation(forward, engine::kWorldUp);
+    return true;
+}
+
+bool LookToCamera::StillTurned(const engine::Node& node) const {
+    const engine::Node* parent = node.Parent();
+    if (parent != turnedUnder)
+        return false;
+    const engine::Quat under = parent ? parent->Rotation() : engine::kIdentityRotation;
+    const engine::Quat& local = node.LocalRotation();
+    return std::memcmp(&under, &parentRotation, sizeof under) == 0 &&
+           std::memcmp(&local, &turned, sizeof local) == 0;
 }
 
 }  // namespace game

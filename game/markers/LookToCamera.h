@@ -29,11 +29,23 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Whether the camera looks another way than when last asked; `look` follows it.
+    bool FollowCamera(const engine::Node& camera);
+    bool StillTurned(const engine::Node& node) const;
+
     engine::Handle<engine::SceneObject> camTransform;
-    // The camera's last forward and the rotation facing along it (none yet: no forward of a
-    // camera is zero), so a camera that holds still costs no new rotation.
+    // The camera's last rotation and forward and the rotation facing along it (none yet: no
+    // rotation or forward of a camera is zero), so a camera that holds still costs no new
+    // rotation, nor even its forward again.
+    engine::Quat cameraRotation{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Vec3 cameraForward{0.0f};
     engine::Quat look = engine::kIdentityRotation;
+    // What the last turn was made under and what it left: the parent and its world rotation,
+    // and the node's local rotation. While all still hold and the camera looks the same way,
+    // turning again would write the very same value, so the frame leaves the node alone.
+    const engine::Node* turnedUnder = nullptr;
+    engine::Quat parentRotation = engine::kIdentityRotation;
+    engine::Quat turned{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game

@@ -207,6 +207,38 @@ TEST_F(NavGridTest, CarvingBlocksUntilSwitchedOff) {
     EXPECT_FALSE(grid.IsWalkable(Vec3(10.0f, 0.0f, 2.5f))) << "active again, still carving";
 }
 
+// A carver's stamp follows every way its node can move: put back where it stood before the
+// next query (which then finds it in place), moved on after that, carried by a moving parent.
+TEST_F(NavGridTest, ACarvingStampFollowsItsNodeWhateverMovesIt) {
+    Build();
+    SceneObject& holder = SceneObject::Create("Holder");
+    NavObstacle& car = AddBox(Vec3(0.0f), Vec3(2.0f, 1.0f, 2.0f), NavObstacle::kNone);
+    car.GetNode().SetParent(&holder.GetNode());
+    car.SetCarving(true);
+    const Vec3 here(0.0f);
+    const Vec3 there(10.0f, 0.0f, 0.0f);
+    struct Step {
+        const char* what;
+        Node* moved;
+        std::vector<Vec3> places;  // put at each in turn before the query
+        Vec3 blocked;
+        Vec3 free;
+    };
+    const Step steps[] = {
+        {"laid", nullptr, {}, here, there},
+        {"away and back again", &car.GetNode(), {there, here}, here, there},
+        {"moved on", &car.GetNode(), {there}, there, here},
+        {"back", &car.GetNode(), {here}, here, there},
+        {"carried by its parent", &holder.GetNode(), {there}, there, here},
+        {"the parent put where it was", &holder.GetNode(), {there}, there, here},
+    };
+    for (const Step& step : steps) {
+        for (const Vec3& place : step.places) step.moved->SetPosition(place);
+        EXPECT_FALSE(grid.IsWalkable(step.blocked)) << step.what;
+        EXPECT_TRUE(grid.IsWalkable(step.free)) << step.what;
+    }
+}
+
 TEST_F(NavGridTest, UnreachableTargetGivesPartialPathToNearestReachablePoint) {
     // A closed pen of four walls around (10, 10): inner side 8.25..11.75.
     const Vec3 pen(10.0f, 0.0f, 10.0f);

@@ -55,6 +55,41 @@ TEST_F(LookToCameraTest, UnderARotatedParentItTurnsWithTheMainCameraEveryFrame) 
     }
 }
 
+// While the camera holds still the label is left alone, yet whatever turns it away is undone in
+// the next frame: its parent turning, its own rotation written, a new parent.
+TEST_F(LookToCameraTest, WithTheCameraStillItStillUndoesWhateverTurnsTheLabel) {
+    mainCamera.SetRotation(Math::Euler(40.0f, 25.0f, 0.0f));
+    label.AddComponent<LookToCamera>();
+    engine::Node& otherParent = engine::SceneObject::Create("Other Parent").GetNode();
+    otherParent.SetRotation(Math::Euler(-30.0f, 10.0f, 50.0f));
+    engine::Node& node = label.GetNode();
+    struct Case {
+        const char* what;
+        void (*turn)(engine::Node& label, engine::Node& parent, engine::Node& otherParent);
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::Node&, engine::Node&, engine::Node&) {}},
+        {"the parent turns",
+         [](engine::Node&, engine::Node& parent, engine::Node&) {
+             parent.SetRotation(Math::Euler(0.0f, -80.0f, 30.0f));
+         }},
+        {"its own rotation written",
+         [](engine::Node& label, engine::Node&, engine::Node&) {
+             label.SetLocalRotation(Math::Euler(0.0f, 45.0f, 0.0f));
+         }},
+        {"a new parent",
+         [](engine::Node& label, engine::Node&, engine::Node& otherParent) {
+             label.SetParent(&otherParent, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.turn(node, parent, otherParent);
+        world.Step();
+        ExpectFacesTheWayOf(node, mainCamera);
+    }
+}
+
 TEST_F(LookToCameraTest, ACameraSetInTheSceneDataWinsAndADestroyedOneFreezesTheLabel) {
     engine::Node& other = engine::SceneObject::Create("Other View").GetNode();
     other.SetRotation(Math::Euler(30.0f, -60.0f, 0.0f));
