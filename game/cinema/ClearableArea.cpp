@@ -44,6 +44,12 @@ void ClearableArea::OnCreate() {
                      "space gets dirty without litter\n",
                      Name().c_str(), poolName.c_str());
     dirtyObjects.reserve(static_cast<size_t>(std::max(maxDirtyObjects, 0)));
+    // The pieces lie under the dirty area's node, beside whatever else it carries (the clean
+    // effect): room for a whole batch there too, so laying litter never grows that list.
+    if (dirtyArea) {
+        engine::Node& area = dirtyArea->GetNode();
+        area.ReserveChildren(static_cast<size_t>(area.ChildCount() + std::max(maxDirtyObjects, 0)));
+    }
     clearableAreas.push_back(this);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/markers/AreaMarker.h"
 #include "game/points/TimeProggressPoint.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/TestWorld.h"
 #include "tests/game/store/VenueTestKit.h"
 
@@ -50,13 +51,16 @@ protected:
     }
 
     ClearableArea& MakeArea(int minDirty = 3, int maxDirty = 5,
-                            const char* poolName = kLitterPoolName) {
+                            const char* poolName = kLitterPoolName, bool withEffect = false) {
         SceneObject& space = SceneObject::Create("Space");
         space.SetActive(false);
         SceneObject& box = SceneObject::Create("Dirty Area", &space.GetNode());
         box.GetNode().SetPosition(kAreaCentre);
         auto& marker = box.AddComponent<AreaMarker>();
         marker.Size = Vec3(4.0f, 1.0f, 4.0f);
+        // The scene hangs the clean effect under the litter's box.
+        if (withEffect)
+            SceneObject::Create("Clean Effect", &box.GetNode());
         SceneObject& pad = SceneObject::Create("Cleaning Point", &space.GetNode());
         auto& point = pad.AddComponent<TimeProggressPoint>();
         point.DefaultTime = 1.0f;
@@ -206,6 +210,26 @@ TEST_F(ClearableAreaTest, CleaningShrinksTheLitterBackIntoItsPool) {
     area.Clear();
     EXPECT_EQ(audio.Plays(clearClip), 1);
     EXPECT_FALSE(area.TimeProggressPoint()->Object().ActiveSelf());
+}
+
+// The pieces lie under the box beside the effect the scene hangs there: laying the most litter
+// a batch holds grows no list there. The pieces are taken once before, on another space, so
+// their own first use is not counted.
+TEST_F(ClearableAreaTest, LayingTheMostLitterOnAFreshSpaceAllocatesNothing) {
+    constexpr const char* kSmallPool = "Four Cups";
+    SceneObject::Create(kSmallPool).AddComponent<SceneObjectPool>().AddPool(
+        SceneObjectPool::Pool("Cup", CupTemplate(), 4, true));
+    ClearableArea& first = MakeArea(4, 5, kSmallPool);
+    first.SetDirty();
+    Clean(first);
+    world.Run(1.0);
+    ClearableArea& fresh = MakeArea(4, 5, kSmallPool, true);
+
+    engine::testing::AllocationCounter::Start();
+    fresh.SetDirty();
+    const long allocations = engine::testing::AllocationCounter::Stop();
+    ASSERT_EQ(fresh.DirtyObjects().size(), 4u);
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(ClearableAreaTest, WithoutItsLitterPoolTheSpaceStillGetsDirtyAndClean) {
