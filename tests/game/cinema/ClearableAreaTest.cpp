@@ -217,8 +217,9 @@ TEST_F(ClearableAreaTest, CleaningShrinksTheLitterBackIntoItsPool) {
 // their own first use is not counted.
 TEST_F(ClearableAreaTest, LayingTheMostLitterOnAFreshSpaceAllocatesNothing) {
     constexpr const char* kSmallPool = "Four Cups";
-    SceneObject::Create(kSmallPool).AddComponent<SceneObjectPool>().AddPool(
-        SceneObjectPool::Pool("Cup", CupTemplate(), 4, true));
+    SceneObject::Create(kSmallPool)
+        .AddComponent<SceneObjectPool>()
+        .AddPool(SceneObjectPool::Pool("Cup", CupTemplate(), 4, true));
     ClearableArea& first = MakeArea(4, 5, kSmallPool);
     first.SetDirty();
     Clean(first);
