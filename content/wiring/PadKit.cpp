@@ -78,6 +78,18 @@ engine::SceneObject& PadKit::Board(const std::string& name, engine::Node& parent
     return board;
 }
 
+engine::SceneObject& PadKit::FacingBoard(const std::string& name, engine::Node* parent,
+                                         engine::Vec3 local, engine::Vec2 size) {
+    engine::SceneObject& sign = engine::SceneObject::Create(name, parent);
+    sign.GetNode().SetLocalPosition(local);
+    sign.AddComponent<game::LookToCamera>();
+    engine::SceneObject& board = engine::SceneObject::Create("Board", &sign.GetNode());
+    board.GetNode().SetLocalScale(engine::Vec3(kBoardScale));
+    board.AddComponent<engine::RectNode>().SetSizeDelta(size);
+    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    return board;
+}
+
 engine::Text& PadKit::Label(engine::SceneObject& board, const std::string& name,
                             std::string_view text, int fontSize, float offset) {
     engine::SceneObject& label = engine::SceneObject::Create(name, &board.GetNode());
@@ -94,14 +106,10 @@ engine::Text& PadKit::Label(engine::SceneObject& board, const std::string& name,
 }
 
 engine::SceneObject& PadKit::MaxSign(engine::Node& parent) {
-    engine::SceneObject& sign = engine::SceneObject::Create(kMaxSignName, &parent);
-    sign.AddComponent<game::LookToCamera>();
-    engine::SceneObject& board = engine::SceneObject::Create("Board", &sign.GetNode());
-    board.GetNode().SetLocalScale(engine::Vec3(kBoardScale));
-    board.AddComponent<engine::RectNode>().SetSizeDelta(kMaxSignSize);
-    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
-    HudKit::Round(board.AddComponent<engine::Image>(), 0.5f * kMaxSignSize.y)
-        .SetColor(kLabelColor);
+    engine::SceneObject& board =
+        FacingBoard(kMaxSignName, &parent, engine::Vec3(0.0f), kMaxSignSize);
+    engine::SceneObject& sign = board.GetNode().Parent()->Object();
+    HudKit::Round(board.AddComponent<engine::Image>(), 0.5f * kMaxSignSize.y).SetColor(kLabelColor);
     const engine::Vec2 inner = kMaxSignSize - engine::Vec2(2.0f * kMaxSignRim);
     engine::Image& pill =
         HudKit::Panel("Pill", board.GetNode(), {.size = inner}, kMaxSignColor, 0.5f * inner.y);

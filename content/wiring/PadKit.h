@@ -75,6 +75,11 @@ public:
     // camera's heading, 100 canvas units to the metre and `size` units large.
     static engine::SceneObject& Board(const std::string& name, engine::Node& parent,
                                       engine::Vec3 local, engine::Vec2 size);
+    // A world-space canvas standing upright for the screen (a billboard) at `local` under
+    // `parent` (none: the scene's root), at the same 100 canvas units to the metre and `size`
+    // units large. The billboard, named `name`, is the board's parent: scale it to pop the sign.
+    static engine::SceneObject& FacingBoard(const std::string& name, engine::Node* parent,
+                                            engine::Vec3 local, engine::Vec2 size);
     // A label on a board: centred text of `fontSize` units across its whole width, `offset`
     // units up the board from its middle.
     static engine::Text& Label(engine::SceneObject& board, const std::string& name,

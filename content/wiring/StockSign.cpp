@@ -1,12 +1,11 @@
 #include "content/wiring/StockSign.h"
 
 #include "content/hud/HudKit.h"
+#include "content/wiring/PadKit.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
-#include "game/markers/LookToCamera.h"
 #include "game/ui/ItemDisplay.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
@@ -15,7 +14,6 @@ namespace content {
 
 namespace {
 
-constexpr float kScale = 0.01f;
 const engine::Vec2 kSize{300.0f, 110.0f};
 constexpr float kPadding = 14.0f;
 constexpr float kIconSize = 82.0f;
@@ -26,13 +24,8 @@ constexpr engine::Vec4 kEmptyColor{0.9f, 0.2f, 0.22f, 0.95f};
 
 StockSign::Parts StockSign::Build(engine::SceneObject& parent, engine::Vec3 local,
                                   const game::ItemType* item, game::UnlockableObject& builder) {
-    engine::SceneObject& sign = engine::SceneObject::Create("Stock Sign", &parent.GetNode());
-    sign.GetNode().SetLocalPosition(local);
-    sign.AddComponent<game::LookToCamera>();
-    engine::SceneObject& board = engine::SceneObject::Create("Board", &sign.GetNode());
-    board.GetNode().SetLocalScale(engine::Vec3(kScale));
-    board.AddComponent<engine::RectNode>().SetSizeDelta(kSize);
-    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    engine::SceneObject& board = PadKit::FacingBoard("Stock Sign", &parent.GetNode(), local, kSize);
+    engine::SceneObject& sign = board.GetNode().Parent()->Object();
     HudKit::Round(board.AddComponent<engine::Image>(), 0.5f * kSize.y)
         .SetColor(HudKit::kWindowColor);
     engine::Image& empty =

@@ -22,13 +22,11 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectNode.h"
 #include "engine/ui/Text.h"
 #include "game/cinema/CinemaScene.h"
 #include "game/data/WorldDataController.h"
-#include "game/markers/LookToCamera.h"
 #include "game/points/StopPoint.h"
 #include "game/ui/RequiredLevelInfoPopup.h"
 #include "game/unlock/UnlockPoint.h"
@@ -56,9 +54,8 @@ const Vec3 kBuildingFootprint{4.0f, 1.0f, 3.0f};
 // The upgrade pads beside the board, on its north side, towards the plaza.
 const Vec2 kSpeedPad{1.3f, -2.2f};
 const Vec2 kCapacityPad{-1.3f, -2.2f};
-// The required-level sign: its height over the ground, size in canvas units and their scale.
+// The required-level sign: its height over the ground and its size in canvas units.
 constexpr float kPopupHeight = 3.0f;
-constexpr float kPopupScale = 0.01f;
 const Vec2 kPopupSize{520.0f, 180.0f};
 constexpr int kPopupLevelFont = 80;
 const engine::Vec4 kDarkText{0.25f, 0.12f, 0.02f, 1.0f};
@@ -274,13 +271,9 @@ void BuildUpgrades(SceneObject* board) {
 // The sign over a locked point the avatar stands on: it floats at kPopupHeight, faces the
 // screen and moves over the point it is shown for.
 void BuildRequiredLevelPopup() {
-    SceneObject& sign = SceneObject::Create(std::string(UnlockBuilder::kRequiredLevelPopupName));
-    sign.GetNode().SetPosition(Vec3(0.0f, kPopupHeight, 0.0f));
-    sign.AddComponent<game::LookToCamera>();
-    SceneObject& board = SceneObject::Create("Board", &sign.GetNode());
-    board.GetNode().SetLocalScale(Vec3(kPopupScale));
-    board.AddComponent<engine::RectNode>().SetSizeDelta(kPopupSize);
-    board.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    SceneObject& board = PadKit::FacingBoard(std::string(UnlockBuilder::kRequiredLevelPopupName),
+                                             nullptr, Vec3(0.0f, kPopupHeight, 0.0f), kPopupSize);
+    SceneObject& sign = board.GetNode().Parent()->Object();
     HudKit::Round(board.AddComponent<engine::Image>(), HudKit::kPanelRadius)
         .SetColor(HudKit::kWindowColor);
     auto& popup = sign.AddComponent<game::RequiredLevelInfoPopup>();
