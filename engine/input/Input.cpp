@@ -31,6 +31,11 @@ public:
         releasedSinceFrame_ = held_ && !fed_;
     }
 
+    // Nothing fed, held or pending: publishing leaves it so.
+    bool AtRest() const {
+        return !fed_ && !pressedSinceFrame_ && !releasedSinceFrame_ && !held_ && !heldBefore_;
+    }
+
     bool Down() const { return held_ && !heldBefore_; }
     bool Held() const { return held_; }
     bool Up() const { return !held_ && heldBefore_; }
@@ -48,6 +53,9 @@ struct InputState {
     std::array<ButtonState, Input::kMouseButtonCount> buttons{};
     Vec2 fedPosition{0.0f};
     Vec2 position{0.0f};
+    // Every key and button at rest, so a frame's publishing has nothing to do (most frames of
+    // a headless run, and every frame between touches).
+    bool atRest = true;
 };
 
 constinit InputState g_input{};
@@ -105,6 +113,7 @@ Vec2 Input::MousePosition() {
 void Input::SetKeyState(Key key, bool down) {
     if (ButtonState* state = KeySlot(key)) {
         state->Feed(down);
+        g_input.atRest = g_input.atRest && state->AtRest();
     }
 }
 
@@ -120,17 +129,25 @@ void Input::SetPointerPosition(Vec2 position) {
 void Input::SetMouseButtonState(int button, bool down) {
     if (ButtonState* state = ButtonSlot(button)) {
         state->Feed(down);
+        g_input.atRest = g_input.atRest && state->AtRest();
     }
 }
 
 void Input::BeginFrame() {
+    g_input.position = g_input.fedPosition;
+    if (g_input.atRest) {
+        return;
+    }
+    bool atRest = true;
     for (ButtonState& key : g_input.keys) {
         key.Publish();
+        atRest = atRest && key.AtRest();
     }
     for (ButtonState& button : g_input.buttons) {
         button.Publish();
+        atRest = atRest && button.AtRest();
     }
-    g_input.position = g_input.fedPosition;
+    g_input.atRest = atRest;
 }
 
 void Input::Reset() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
+#include "engine/math/SameBits.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 
@@ -218,7 +218,7 @@ void ContactSystem::RefreshSlot(uint32_t index) {
     node.ClearChanged();
     // Bitwise, so that a matrix holding NaN compares equal to itself.
     const bool unchanged = slot.fresh && collider->ShapeVersion() == slot.shapeVersion &&
-                           std::memcmp(&toWorld, &slot.toWorld, sizeof(Mat4)) == 0;
+                           SameBits(toWorld, slot.toWorld);
     if (!unchanged)
         Reshape(index, *collider, toWorld);
 }

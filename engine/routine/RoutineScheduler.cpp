@@ -90,6 +90,7 @@ void RoutineScheduler::SetWait(uint32_t entry, RoutineWait wait, double until) {
     e.wait = wait;
     e.until = until;
     e.frame = Time::FrameCount();
+    if (wait == RoutineWait::EndOfFrame) endOfFrameWaits_ = true;
 }
 
 void RoutineScheduler::SetCondition(uint32_t entry, bool (*test)(void*), void* context) {
@@ -177,7 +178,12 @@ void RoutineScheduler::ResumeDue(bool endOfFrame) {
 
 void RoutineScheduler::ResumeFrame() { ResumeDue(false); }
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeDue(true); }
+void RoutineScheduler::ResumeEndOfFrame() {
+    if (!endOfFrameWaits_) return;
+    // Waits set from here on (by what this pass resumes) raise the flag again.
+    endOfFrameWaits_ = false;
+    ResumeDue(true);
+}
 
 void RoutineScheduler::CompactOrder() {
     if (!orderDirty_) return;

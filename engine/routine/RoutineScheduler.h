@@ -83,6 +83,8 @@ private:
     static inline int liveCount_ = 0;
     static inline int passDepth_ = 0;
     static inline bool orderDirty_ = false;
+    // Some routine may wait for the end of the frame: without one that pass has nothing to do.
+    static inline bool endOfFrameWaits_ = false;
 };
 
 }  // namespace engine

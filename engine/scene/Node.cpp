@@ -3,42 +3,32 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/SameBits.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-namespace {
-
-// Bitwise, so that a value holding NaN or a signed zero counts as the same only when it is.
-template <typename T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
-
 void Node::SetLocalPosition(const Vec3& position) {
-    if (Same(position, localPosition_)) return;
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkDirty();
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
     const Quat normalized = glm::normalize(rotation);
-    if (Same(normalized, localRotation_)) return;
+    if (SameBits(normalized, localRotation_)) return;
     localRotation_ = normalized;
     MarkDirty();
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
-    if (Same(scale, localScale_)) return;
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     MarkDirty();
 }

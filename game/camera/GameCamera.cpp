@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/math/SameBits.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Node.h"
@@ -166,13 +167,24 @@ void GameCamera::MoveFollowedPoint(const engine::Vec3& goal, float deltaTime) {
 // flicker between its steady length and none, which on the tilted view reads as the framing
 // jumping between close and wide.
 float GameCamera::FollowShare(float deltaTime) const {
-    return 1.0f - std::exp(-Speed * deltaTime);
+    const std::array<float, 2> inputs{Speed, deltaTime};
+    if (!followShare.made || !engine::SameBits(inputs, followShare.madeFrom))
+        followShare = {inputs, true, 1.0f - std::exp(-Speed * deltaTime)};
+    return followShare.share;
+}
+
+const GameCamera::View& GameCamera::CurrentView() {
+    const std::array<float, 4> inputs{Yaw, Pitch, Height, Distance};
+    if (!view.made || !engine::SameBits(inputs, view.madeFrom)) {
+        const engine::Quat rotation = engine::Math::Euler(Yaw, Pitch, 0.0f);
+        view = {inputs, true, rotation, rotation * engine::Vec3(0.0f, -Height, Distance)};
+    }
+    return view;
 }
 
 void GameCamera::PlaceCamera() {
-    const engine::Quat rotation = engine::Math::Euler(Yaw, Pitch, 0.0f);
-    const engine::Vec3 offset = rotation * engine::Vec3(0.0f, -Height, Distance);
-    GetNode().SetPositionAndRotation(targetPosition - offset, rotation);
+    const View& current = CurrentView();
+    GetNode().SetPositionAndRotation(targetPosition - current.offset, current.rotation);
 }
 
 engine::Node* GameCamera::TargetNode() const {

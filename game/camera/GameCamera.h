@@ -17,6 +17,7 @@
 //
 // The avatar's node is reached through SetMainCharacter, which the avatar's controller calls
 // when it is created; until then FocusMainCharacter has no target (see there).
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -131,7 +132,27 @@ private:
     static inline GameCamera* instance = nullptr;
     static inline TargetHandle mainCharacter;
 
+    // The view's rotation and the offset it puts the camera at, kept for the angles and lengths
+    // they were made from: these are scene data that hardly ever change, and the trigonometry
+    // would otherwise run every frame.
+    // Inputs are compared bit for bit.
+    struct View {
+        std::array<float, 4> madeFrom{};  // Yaw, Pitch, Height, Distance
+        bool made = false;
+        engine::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Vec3 offset{0.0f};
+    };
+    // The follow share kept for the speed and frame time it was worked out for (an exp a frame).
+    struct Share {
+        std::array<float, 2> madeFrom{};  // Speed, frame time
+        bool made = false;
+        float share = 0.0f;
+    };
+    const View& CurrentView();
+
     engine::Vec3 targetPosition{0.0f};
+    View view;
+    mutable Share followShare;
     int focusCount = 0;
     FallowTypes followTypeBeforeFocus = FallowTypes::Lerp;
 };

@@ -1,8 +1,7 @@
 #include "game/markers/LookToCamera.h"
 
-#include <cstring>
-
 #include "engine/math/Math.h"
+#include "engine/math/SameBits.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
@@ -40,11 +39,11 @@ void LookToCamera::OnLateFrame() {
 bool LookToCamera::FollowCamera(const engine::Node& camera) {
     // Bitwise throughout: a signed zero in the forward may turn the rotation made from it.
     const engine::Quat rotation = camera.Rotation();
-    if (std::memcmp(&rotation, &cameraRotation, sizeof rotation) == 0)
+    if (engine::SameBits(rotation, cameraRotation))
         return false;
     cameraRotation = rotation;
     const engine::Vec3 forward = camera.Forward();
-    if (std::memcmp(&forward, &cameraForward, sizeof forward) == 0)
+    if (engine::SameBits(forward, cameraForward))
         return false;
     cameraForward = forward;
     look = engine::Math::LookRotation(forward, engine::kWorldUp);
@@ -57,8 +56,7 @@ bool LookToCamera::StillTurned(const engine::Node& node) const {
         return false;
     const engine::Quat under = parent ? parent->Rotation() : engine::kIdentityRotation;
     const engine::Quat& local = node.LocalRotation();
-    return std::memcmp(&under, &parentRotation, sizeof under) == 0 &&
-           std::memcmp(&local, &turned, sizeof local) == 0;
+    return engine::SameBits(under, parentRotation) && engine::SameBits(local, turned);
 }
 
 }  // namespace game
