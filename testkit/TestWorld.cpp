@@ -1,5 +1,7 @@
 #include "testkit/TestWorld.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -25,6 +27,15 @@ std::unique_ptr<Runtime> TestWorld::ResetAndCreate() {
 
 TestWorld::TestWorld(bool withScene) : runtime_(ResetAndCreate()), backend_(*runtime_, kFrameTime) {
     if (withScene) SceneManager::CreateScene("Test");
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& done, double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrameTime));
+    for (int frame = 0; frame < frames; ++frame) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
 }
 
 TestWorld::~TestWorld() {

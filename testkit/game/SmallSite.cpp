@@ -268,14 +268,7 @@ bool SmallSite::RunTo(const Vec3& goal, double maxSeconds, const std::function<b
 }
 
 bool SmallSite::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    const int frames =
-        static_cast<int>(std::ceil(maxSeconds / engine::testing::TestWorld::kFrameTime));
-    for (int frame = 0; frame < frames; ++frame) {
-        if (done())
-            return true;
-        world.Step();
-    }
-    return done();
+    return world.RunUntil(done, maxSeconds);
 }
 
 Vec3 SmallSite::AvatarPosition() const {

@@ -7,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/SceneCatalog.h"
 #include "content/wiring/UnlockPointKit.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Node.h"
@@ -25,35 +22,13 @@
 #include "game/world/GameController.h"
 #include "game/world/WorldController.h"
 #include "testkit/AllocationCounter.h"
-#include "testkit/TestWorld.h"
-#include "testkit/game/ScopedServices.h"
+#include "tests/content/LoadedGameTest.h"
 
 namespace content {
 namespace {
 
-class BuildShowTest : public ::testing::Test {
+class BuildShowTest : public LoadedGameTest {
 protected:
-    BuildShowTest() {
-        previous = engine::Audio::Install(&silent);
-        SceneCatalog::RegisterAll();
-        engine::SceneManager::LoadScene(SceneCatalog::kGameScene);
-        world.Step();
-        world.Step();
-    }
-    ~BuildShowTest() override {
-        world.GetRuntime().Shutdown();
-        engine::Audio::Install(previous);
-    }
-
-    static game::UnlockPoint& Point(const std::string& key) {
-        auto* point = dynamic_cast<game::UnlockPoint*>(
-            game::WorldController::Instance()->GetUnlockPoint(key));
-        EXPECT_NE(point, nullptr) << key;
-        return *point;
-    }
-    static game::UnlockableObject& Built(const std::string& key) {
-        return *dynamic_cast<game::UnlockableObject*>(Point(key).UnlockableObject);
-    }
     // The object called `name` anywhere in the scene, shown or not.
     static engine::SceneObject* Anywhere(const std::string& name) {
         for (const engine::Node* root : engine::SceneManager::ActiveScene()->Roots()) {
@@ -90,15 +65,8 @@ protected:
         money->Send(point);
     }
     bool RunUntil(const std::function<bool()>& done, double seconds = 20.0) {
-        for (double t = 0.0; t < seconds && !done(); t += engine::testing::TestWorld::kFrameTime)
-            world.Step();
-        return done();
+        return LoadedGameTest::RunUntil(done, seconds);
     }
-
-    game::testing::ScopedServices services;
-    engine::testing::TestWorld world{false};
-    engine::SilentAudioBackend silent;
-    engine::AudioBackend* previous = nullptr;
 };
 
 TEST_F(BuildShowTest, EveryPlaceNotBuiltShowsOnlyItsPlaceholder) {

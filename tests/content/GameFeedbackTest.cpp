@@ -10,64 +10,33 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/GameScene.h"
-#include "content/scenes/SceneCatalog.h"
 #include "content/tables/Balance.h"
 #include "content/wiring/SoundBank.h"
-#include "corelib/save/SaveStore.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/cinema/CarArea.h"
 #include "game/cinema/ClearableArea.h"
-#include "game/data/WorldData.h"
 #include "game/store/CarWashVariant.h"
 #include "game/ui/ItemParticleSpawner.h"
-#include "game/unlock/UnlockPoint.h"
 #include "game/unlock/UnlockableObject.h"
 #include "game/unlock/UnlockableObjectVariant.h"
 #include "game/unlock/UpgradeableValueDisplay.h"
 #include "game/world/GameController.h"
 #include "game/world/LevelUpPanel.h"
-#include "game/world/WorldController.h"
 #include "testkit/AllocationCounter.h"
-#include "testkit/TestWorld.h"
-#include "testkit/game/ScopedServices.h"
+#include "tests/content/LoadedGameTest.h"
 
 namespace content {
 namespace {
 
-class GameFeedbackTest : public ::testing::Test {
+class GameFeedbackTest : public LoadedGameTest {
 protected:
     // A game with the first area, its first space and the car wash built.
-    GameFeedbackTest() {
-        previous = engine::Audio::Install(&silent);
-        game::WorldData saved;
-        for (const char* built : {"Cinema Area 1", "Space 1.1", "Car Wash"})
-            saved.GetUnlockPointData(built).LevelIndex = 1;
-        corelib::SaveStore::Write(GameScene::kWorldDataKey, saved.ToJson());
-        SceneCatalog::RegisterAll();
-        engine::SceneManager::LoadScene(SceneCatalog::kGameScene);
-        world.Step();
-        world.Step();
-    }
-    ~GameFeedbackTest() override {
-        world.GetRuntime().Shutdown();
-        engine::Audio::Install(previous);
-    }
-
-    static game::UnlockableObject& Built(const std::string& key) {
-        auto* point = dynamic_cast<game::UnlockPoint*>(
-            game::WorldController::Instance()->GetUnlockPoint(key));
-        EXPECT_NE(point, nullptr) << key;
-        return *dynamic_cast<game::UnlockableObject*>(point->UnlockableObject);
-    }
+    GameFeedbackTest() : LoadedGameTest({"Cinema Area 1", "Space 1.1", "Car Wash"}) {}
     static game::ClearableArea& Litter() {
         return *Built("Space 1.1").GetComponent<game::CarArea>()->ClearableArea;
     }
@@ -82,16 +51,6 @@ protected:
     }
     static game::GameController& Game() { return *game::GameController::Instance(); }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0.0; t < seconds && !done(); t += engine::testing::TestWorld::kFrameTime)
-            world.Step();
-        return done();
-    }
-
-    game::testing::ScopedServices services;
-    engine::testing::TestWorld world{false};
-    engine::SilentAudioBackend silent;
-    engine::AudioBackend* previous = nullptr;
 };
 
 // Each event has a source of its own clip, and the event plays that clip within the seconds its

@@ -62,12 +62,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (done())
-                return true;
-            run->world.Step();
-        }
-        return done();
+        return run->world.RunUntil(done, seconds);
     }
 
     // Services and runtime, torn down in this order.

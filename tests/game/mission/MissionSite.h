@@ -86,11 +86,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const int frames =
-            static_cast<int>(std::ceil(seconds / engine::testing::TestWorld::kFrameTime));
-        for (int i = 0; i < frames && !done(); ++i)
-            world.Step();
-        return done();
+        return world.RunUntil(done, seconds);
     }
 
     static bool IsAvatarHeld() { return CharacterController::Instance()->IsMoveDisabled(); }

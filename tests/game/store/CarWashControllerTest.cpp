@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "engine/nav/NavGrid.h"
@@ -105,14 +107,8 @@ protected:
     }
 
     // Runs until `done` or `seconds` have passed; false if it never came.
-    template <typename Predicate>
-    bool RunUntil(Predicate done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (done())
-                return true;
-            world.Step();
-        }
-        return done();
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        return world.RunUntil(done, seconds);
     }
 
     bool IsHeadArrived() const { return queue->Points().front().IsArrived(); }

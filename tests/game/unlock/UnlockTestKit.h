@@ -156,9 +156,7 @@ protected:
 
     // Steps frames until done() holds, at most maxSeconds of game time; whether it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
-        const int frames = static_cast<int>(maxSeconds / engine::testing::TestWorld::kFrameTime);
-        for (int i = 0; i < frames && !done(); ++i) world.Step();
-        return done();
+        return world.RunUntil(done, maxSeconds);
     }
 
     std::function<void(engine::Node& world)> BuildSite;
