@@ -1,7 +1,6 @@
 #include "engine/nav/NavPathfinder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -25,33 +24,6 @@ constexpr Step kSteps[8] = {
     {1, 0, 1.0f},      {-1, 0, 1.0f},      {0, 1, 1.0f},       {0, -1, 1.0f},
     {1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, 1, kDiagonal}, {-1, -1, kDiagonal},
 };
-
-// Bit i is set when kSteps[i] from cell `at` (numbered `index`) lands on a free cell of the
-// layer; a diagonal step also needs both cells it brushes past to be free, and those are the
-// two straight steps along its axes, so each cell is read once.
-uint32_t OpenSteps(const NavCells& cells, NavCells::Coord at, int index) {
-    const int width = cells.Width();
-    const bool interior =
-        at.x > 0 && at.z > 0 && at.x < width - 1 && at.z < cells.Depth() - 1;
-    const auto free = [&](int dx, int dz) {
-        return interior ? cells.WalkableIndex(index + dz * width + dx)
-                        : cells.Walkable(at.x + dx, at.z + dz);
-    };
-    const bool east = free(1, 0);
-    const bool west = free(-1, 0);
-    const bool north = free(0, 1);
-    const bool south = free(0, -1);
-    uint32_t open = (east ? 1u : 0u) | (west ? 2u : 0u) | (north ? 4u : 0u) | (south ? 8u : 0u);
-    if (east && north && free(1, 1))
-        open |= 16u;
-    if (east && south && free(1, -1))
-        open |= 32u;
-    if (west && north && free(-1, 1))
-        open |= 64u;
-    if (west && south && free(-1, -1))
-        open |= 128u;
-    return open;
-}
 
 float Octile(NavCells::Coord a, NavCells::Coord b) {
     const float dx = static_cast<float>(std::abs(a.x - b.x));
@@ -159,6 +131,7 @@ NavPathfinder::SearchResult NavPathfinder::Search(const NavCells& cells, int sta
     Open(startIndex, -1, 0.0f, Octile(cells.CoordOf(startIndex), goal_));
 
     const int width = cells.Width();
+    const int depth = cells.Depth();
     while (!open_.Empty()) {
         const int current = open_.Pop();
         Node& node = nodes_[static_cast<size_t>(current)];
@@ -169,11 +142,21 @@ NavPathfinder::SearchResult NavPathfinder::Search(const NavCells& cells, int sta
             return result;
         }
         const NavCells::Coord at = cells.CoordOf(current);
-        for (uint32_t open = OpenSteps(cells, at, current); open != 0; open &= open - 1) {
-            const Step& step = kSteps[std::countr_zero(open)];
+        const bool interior = at.x > 0 && at.z > 0 && at.x < width - 1 && at.z < depth - 1;
+        for (const Step& step : kSteps) {
             const int nx = at.x + step.dx;
             const int nz = at.z + step.dz;
+            if (!interior && !cells.Contains(nx, nz))
+                continue;
             const int next = current + step.dz * width + step.dx;
+            if (!cells.WalkableIndex(next))
+                continue;
+            // A diagonal step needs both cells it brushes past to be free.
+            if (step.dx != 0 && step.dz != 0 &&
+                (!cells.WalkableIndex(current + step.dx) ||
+                 !cells.WalkableIndex(current + step.dz * width))) {
+                continue;
+            }
             const float cost = node.cost + step.cost;
             Node& neighbour = nodes_[static_cast<size_t>(next)];
             if (neighbour.search != search_) {
