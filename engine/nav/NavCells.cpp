@@ -28,6 +28,8 @@ void NavCells::Configure(Vec2 minCorner, int width, int depth, float cellSize) {
     cellSize_ = cellSize;
     inverseCellSize_ = 1.0f / cellSize;
     blockers_.assign(static_cast<size_t>(width) * static_cast<size_t>(depth), 0);
+    turned_.assign(blockers_.size(), 0);
+    turnedCount_ = 0;
 }
 
 NavCells::Coord NavCells::CellOf(Vec2 point) const {
@@ -61,16 +63,17 @@ void NavCells::Open(const NavFootprint& footprint) {
 }
 
 bool NavCells::Stamp(const NavFootprint& footprint, float margin, int delta) {
-    bool turned = false;
-    ForEachCovered(footprint, margin, [this, delta, &turned](int index) {
+    turnedCount_ = 0;
+    ForEachCovered(footprint, margin, [this, delta](int index) {
         const int before = blockers_[index];
         const int count = before + delta;
         assert(count >= 0 && count <= std::numeric_limits<uint16_t>::max() &&
                "unbalanced navigation stamp: every -1 must undo an earlier +1 of the same shape");
         blockers_[index] = static_cast<uint16_t>(std::clamp(count, 0, 0xFFFF));
-        turned = turned || (before == 0) != (blockers_[index] == 0);
+        if ((before == 0) != (blockers_[index] == 0))
+            turned_[static_cast<size_t>(turnedCount_++)] = index;
     });
-    return turned;
+    return turnedCount_ > 0;
 }
 
 NavCells::TraceHit NavCells::Trace(Vec2 a, Vec2 b) const {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -58,8 +59,12 @@ public:
     // Frees the cells of `footprint` entirely (a walkable area).
     void Open(const NavFootprint& footprint);
     // Adds `delta` (+1 or -1) to the blocker count of the cells of `footprint` grown by `margin`.
-    // True when some cell turned blocked or free by it.
+    // True when some cell turned blocked or free by it; TurnedCells() then lists those cells
+    // in the order they were stamped, until the next stamp.
     bool Stamp(const NavFootprint& footprint, float margin, int delta);
+    std::span<const int32_t> TurnedCells() const {
+        return {turned_.data(), static_cast<size_t>(turnedCount_)};
+    }
 
     // The point nearest to `point` (on the ground) within `maxDistance` of a cell
     // that `accept(x, z)` takes, the cell being inside the layer: `point` itself
@@ -85,6 +90,8 @@ private:
     int width_ = 0;
     int depth_ = 0;
     std::vector<uint16_t> blockers_;
+    std::vector<int32_t> turned_;  // sized for every cell, so a stamp never allocates
+    int turnedCount_ = 0;
 };
 
 template <typename Accept, typename Prefer>

@@ -171,9 +171,8 @@ void NavGrid::LayStamp(Carver& carver) {
 void NavGrid::LiftStamp(Carver& carver) {
     if (!carver.stamped)
         return;
-    const float margin = builtSettings_.agentRadius;
-    if (cells_.Stamp(carver.footprint, margin, -1) && !regionsStale_ &&
-        !regions_.Join(cells_, carver.footprint, margin)) {
+    if (cells_.Stamp(carver.footprint, builtSettings_.agentRadius, -1) && !regionsStale_ &&
+        !regions_.Join(cells_, cells_.TurnedCells())) {
         regionsStale_ = true;
     }
     carver.stamped = false;

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "engine/nav/NavCells.h"
-#include "engine/nav/NavFootprint.h"
 
 namespace engine {
 
@@ -58,13 +57,12 @@ void NavRegions::Flood(const NavCells& cells, int seed, int32_t region) {
     }
 }
 
-bool NavRegions::Join(const NavCells& cells, const NavFootprint& footprint, float margin) {
-    bool joined = true;
-    cells.ForEachCovered(footprint, margin, [&](int index) {
-        if (joined && cells.WalkableIndex(index))
-            joined = JoinCell(cells, index);
-    });
-    return joined;
+bool NavRegions::Join(const NavCells& cells, std::span<const int32_t> freed) {
+    for (const int32_t index : freed) {
+        if (!JoinCell(cells, index))
+            return false;
+    }
+    return true;
 }
 
 bool NavRegions::JoinCell(const NavCells& cells, int index) {

@@ -16,12 +16,12 @@
 // Resize; nothing here allocates after it.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
 
 class NavCells;
-class NavFootprint;
 
 class NavRegions {
 public:
@@ -29,9 +29,9 @@ public:
     void Resize(int cellCount);
     // Labels every walkable cell of `cells`, which must have the size of Resize.
     void Label(const NavCells& cells);
-    // Joins the walkable cells of `footprint` grown by `margin`, just freed, to the regions
-    // of their walkable neighbours. False when the labels ran out: label the layer again.
-    bool Join(const NavCells& cells, const NavFootprint& footprint, float margin);
+    // Joins the cells at `freed`, just freed, to the regions of their walkable neighbours, in
+    // that order. False when the labels ran out: label the layer again.
+    bool Join(const NavCells& cells, std::span<const int32_t> freed);
     // Cells were blocked since the last labelling: a region may be cut in two.
     void NoteBlocked() { maySplit_ = true; }
     bool MaySplit() const { return maySplit_; }
