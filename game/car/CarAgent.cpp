@@ -64,14 +64,14 @@ Vec2 GroundFront(const engine::Vec3& front) {
     return glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
 }
 
-// The body of a car of `size` standing at `center`, its unit front along `forward`.
-Box BodyAt(Vec2 size, Vec2 center, Vec2 forward) {
-    return {center, forward, Perpendicular(forward), 0.5f * size.y, 0.5f * size.x};
+// The body of a car of `size` standing on `footing`.
+Box BodyAt(Vec2 size, const CarAgent::Footing& footing) {
+    return {footing.center, footing.front, Perpendicular(footing.front), 0.5f * size.y,
+            0.5f * size.x};
 }
 
 Box Body(const CarAgent& car) {
-    const CarAgent::Footing& footing = car.GroundFooting();
-    return BodyAt(car.BodySize, footing.center, footing.front);
+    return BodyAt(car.BodySize, car.GroundFooting());
 }
 
 // A circle round a box on the ground, with extra room far above rounding, so that a car whose
@@ -82,6 +82,10 @@ struct Bound {
 };
 
 constexpr float kBoundMargin = 0.1f;
+
+// Room kept by the quick test along one axis: far above the rounding of a squared distance, so
+// that a car it passes over is one the full test finds out of reach as well.
+constexpr float kAlongSlack = 1e-3f;
 
 Bound BoundOf(const Box& box) {
     return {box.center, std::sqrt(box.halfU * box.halfU + box.halfV * box.halfV) + kBoundMargin};
@@ -115,7 +119,7 @@ Box Strip(const CarAgent& car) {
 CarAgent::Spot CarAgent::SpotNow() const {
     const engine::Node& node = GetNode();
     const Vec2 center = GroundFooting().center;
-    return {&node, node.MoveCount(), center, HalfSides(*this)};
+    return {this, &node, node.MoveCount(), center, HalfSides(*this)};
 }
 
 void CarAgent::OnCreate() {
@@ -168,19 +172,23 @@ void CarAgent::GatherNearby() const {
     // a step (or a step back) its half sides and the step; the other's body its own half sides.
     const float step = std::abs(MoveSpeed * engine::Time::DeltaTime());
     const float reach = HalfSides(*this) + kGap + step + kBoundMargin;
+    // A car farther than this along x alone is out of reach by far more than rounding, so the
+    // full distance need not be worked out for it.
+    const float reachAlong = reach + kAlongSlack;
     const Vec2 center = GroundFooting().center;
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
     // Walked by pointer: the list's bounds are read once, not again after each note.
-    CarAgent* const* car = LiveCars().data();
     std::vector<Spot>& spots = Spots();
-    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot, ++car) {
+    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot) {
         if (spot->moves != spot->node->MoveCount())
-            *spot = (*car)->SpotNow();
+            *spot = spot->car->SpotNow();
         const Vec2 apart = spot->center - center;
+        if (std::abs(apart.x) > reachAlong + spot->halfSides)
+            continue;
         const float within = reach + spot->halfSides;
-        if (glm::dot(apart, apart) <= within * within && *car != this)
-            nearby.push_back(*car);
+        if (glm::dot(apart, apart) <= within * within && spot->car != this)
+            nearby.push_back(spot->car);
     }
 }
 
@@ -213,8 +221,6 @@ void CarAgent::KeepPose() {
     const engine::Node& node = GetNode();
     lastPosition = node.Position();
     lastRotation = node.Rotation();
-    // Read off the same pose: the body before the step, without turning its front again.
-    lastFooting = GroundFooting();
 }
 
 void CarAgent::BackOffFrom(const CarAgent& other) {
@@ -245,17 +251,23 @@ void CarAgent::OnMove() {
 }
 
 bool CarAgent::MovedIntoAnother() const {
+    if (Nearby().empty())
+        return false;
     const Box body = Body(*this);
-    const Box before = BodyAt(BodySize, lastFooting.center, lastFooting.front);
     const Bound bound = BoundOf(body);
     for (const CarAgent* other : Nearby()) {
         if (!MayOverlap(bound, *other))
             continue;
         const Box otherBody = Body(*other);
-        if (Overlap(body, otherBody) && !Overlap(before, otherBody))
+        if (Overlap(body, otherBody) && !Overlap(BodyAt(BodySize, FootingBefore()), otherBody))
             return true;
     }
     return false;
+}
+
+CarAgent::Footing CarAgent::FootingBefore() const {
+    // The pose kept is the one the footing was read off then, so this is that footing again.
+    return {Ground(lastPosition), GroundFront(lastRotation * engine::Vec3(0.0f, 0.0f, 1.0f))};
 }
 
 bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
@@ -271,12 +283,18 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
 }
 
 const CarAgent* CarAgent::Blocker() const {
+    const std::vector<const CarAgent*>& nearby = Nearby();
+    // A parked car holds no one: the strip is built only once a car that may is near.
+    auto other = std::find_if(nearby.begin(), nearby.end(),
+                              [](const CarAgent* car) { return !car->IsParked(); });
+    if (other == nearby.end())
+        return nullptr;
     const Box strip = Strip(*this);
     const Bound bound = BoundOf(strip);
-    for (const CarAgent* other : Nearby()) {
-        if (!other->IsParked() && MayOverlap(bound, *other) &&
-            Overlap(strip, Body(*other)) && GivesWayTo(*other))
-            return other;
+    for (; other != nearby.end(); ++other) {
+        if (!(*other)->IsParked() && MayOverlap(bound, **other) &&
+            Overlap(strip, Body(**other)) && GivesWayTo(**other))
+            return *other;
     }
     return nullptr;
 }

@@ -102,6 +102,8 @@ private:
     const CarAgent* Blocker() const;
     // Notes the pose a move of this frame is undone to, should it drive into another car.
     void KeepPose();
+    // Where the body stood in the pose kept.
+    Footing FootingBefore() const;
     // One step back and aside of `other`'s way, kept only when it touches no car and stays on
     // the walkable ground.
     void BackOffFrom(const CarAgent& other);
@@ -111,6 +113,7 @@ private:
 
     // Where a live car's centre was seen, at which move count of its node; its half sides.
     struct Spot {
+        const CarAgent* car;
         const engine::Node* node;
         std::uint32_t moves;
         engine::Vec2 center;
@@ -134,10 +137,9 @@ private:
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
     bool backingOff = false;
-    // The pose before this frame's step, and where the body stood in it.
+    // The pose before this frame's step.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
-    Footing lastFooting{};
     mutable Footing footing{};
     // The node's move count when `footing` was read (none yet: a count it cannot have at once).
     mutable std::uint32_t footingMoves = ~std::uint32_t{0};
