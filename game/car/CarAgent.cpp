@@ -98,7 +98,7 @@ float HalfSides(const CarAgent& car) {
 
 // Whether `car`'s body may reach into `bound`.
 inline bool MayOverlap(const Bound& bound, const CarAgent& car) {
-    const Vec2 apart = car.GroundFooting().center - bound.center;
+    const Vec2 apart = car.GroundCenter() - bound.center;
     const float reach = bound.radius + HalfSides(car);
     return glm::dot(apart, apart) <= reach * reach;
 }
@@ -118,7 +118,7 @@ Box Strip(const CarAgent& car) {
 
 CarAgent::Spot CarAgent::SpotNow() const {
     const engine::Node& node = GetNode();
-    const Vec2 center = GroundFooting().center;
+    const Vec2 center = GroundCenter();
     return {this, &node, node.MoveCount(), center, HalfSides(*this)};
 }
 
@@ -153,10 +153,17 @@ void CarAgent::Leave() {
     cars.erase(at);
 }
 
-void CarAgent::ReadFooting() const {
+void CarAgent::ReadCenter() const {
     const engine::Node& node = GetNode();
-    footing = {Ground(node.Position()), GroundFront(node.Forward())};
-    footingMoves = node.MoveCount();
+    footing.center = Ground(node.Position());
+    centerMoves = node.MoveCount();
+}
+
+void CarAgent::ReadFront() const {
+    GroundCenter();
+    const engine::Node& node = GetNode();
+    footing.front = GroundFront(node.Forward());
+    frontMoves = node.MoveCount();
 }
 
 bool CarAgent::Overlaps(const CarAgent& other) const {
@@ -172,10 +179,10 @@ void CarAgent::GatherNearby() const {
     // a step (or a step back) its half sides and the step; the other's body its own half sides.
     const float step = std::abs(MoveSpeed * engine::Time::DeltaTime());
     const float reach = HalfSides(*this) + kGap + step + kBoundMargin;
-    // A car farther than this along x alone is out of reach by far more than rounding, so the
-    // full distance need not be worked out for it.
+    // A car farther than this along either ground axis alone is out of reach by far more than
+    // rounding, so the full distance need not be worked out for it.
     const float reachAlong = reach + kAlongSlack;
-    const Vec2 center = GroundFooting().center;
+    const Vec2 center = GroundCenter();
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
     // Walked by pointer: the list's bounds are read once, not again after each note.
@@ -184,7 +191,8 @@ void CarAgent::GatherNearby() const {
         if (spot->moves != spot->node->MoveCount())
             *spot = spot->car->SpotNow();
         const Vec2 apart = spot->center - center;
-        if (std::abs(apart.x) > reachAlong + spot->halfSides)
+        const float along = reachAlong + spot->halfSides;
+        if (std::abs(apart.y) > along || std::abs(apart.x) > along)
             continue;
         const float within = reach + spot->halfSides;
         if (glm::dot(apart, apart) <= within * within && spot->car != this)

@@ -64,9 +64,16 @@ public:
     };
     // Read off the node after its last move, so asking again costs nothing while it stands.
     const Footing& GroundFooting() const {
-        if (footingMoves != GetNode().MoveCount())
-            ReadFooting();
+        if (frontMoves != GetNode().MoveCount())
+            ReadFront();
         return footing;
+    }
+    // The centre alone: most cars are far from one another, and a car's front is read only
+    // once its body is needed.
+    const engine::Vec2& GroundCenter() const {
+        if (centerMoves != GetNode().MoveCount())
+            ReadCenter();
+        return footing.center;
     }
 
     // The cars now out of their pools, in no particular order.
@@ -109,7 +116,10 @@ private:
     void BackOffFrom(const CarAgent& other);
     bool IsParked() const;
     void Leave();
-    void ReadFooting() const;
+    void ReadCenter() const;
+    // Reads the centre first when it is stale: the world read it takes is what makes the next
+    // move of the node count, so the front holds for as long as the centre does.
+    void ReadFront() const;
 
     // Where a live car's centre was seen, at which move count of its node; its half sides.
     struct Spot {
@@ -141,8 +151,10 @@ private:
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
     mutable Footing footing{};
-    // The node's move count when `footing` was read (none yet: a count it cannot have at once).
-    mutable std::uint32_t footingMoves = ~std::uint32_t{0};
+    // The node's move counts when the centre and the front were read (none yet: a count it
+    // cannot have at once).
+    mutable std::uint32_t centerMoves = ~std::uint32_t{0};
+    mutable std::uint32_t frontMoves = ~std::uint32_t{0};
 };
 
 }  // namespace game
