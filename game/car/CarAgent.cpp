@@ -87,8 +87,18 @@ constexpr float kBoundMargin = 0.1f;
 // that a car it passes over is one the full test finds out of reach as well.
 constexpr float kAlongSlack = 1e-3f;
 
+Bound BoundOf(Vec2 center, float halfU, float halfV) {
+    return {center, std::sqrt(halfU * halfU + halfV * halfV) + kBoundMargin};
+}
+
 Bound BoundOf(const Box& box) {
-    return {box.center, std::sqrt(box.halfU * box.halfU + box.halfV * box.halfV) + kBoundMargin};
+    return BoundOf(box.center, box.halfU, box.halfV);
+}
+
+// The bound of the car's body, without its front: the body itself is built only for a car
+// inside it.
+Bound BodyBound(const CarAgent& car) {
+    return BoundOf(car.GroundCenter(), 0.5f * car.BodySize.y, 0.5f * car.BodySize.x);
 }
 
 // Half the sum of the body's sides: at least half its diagonal, which saves a root per pair.
@@ -259,15 +269,13 @@ void CarAgent::OnMove() {
 }
 
 bool CarAgent::MovedIntoAnother() const {
-    if (Nearby().empty())
-        return false;
-    const Box body = Body(*this);
-    const Bound bound = BoundOf(body);
+    const Bound bound = BodyBound(*this);
     for (const CarAgent* other : Nearby()) {
         if (!MayOverlap(bound, *other))
             continue;
         const Box otherBody = Body(*other);
-        if (Overlap(body, otherBody) && !Overlap(BodyAt(BodySize, FootingBefore()), otherBody))
+        if (Overlap(Body(*this), otherBody) &&
+            !Overlap(BodyAt(BodySize, FootingBefore()), otherBody))
             return true;
     }
     return false;
@@ -300,8 +308,8 @@ const CarAgent* CarAgent::Blocker() const {
     const Box strip = Strip(*this);
     const Bound bound = BoundOf(strip);
     for (; other != nearby.end(); ++other) {
-        if (!(*other)->IsParked() && MayOverlap(bound, **other) &&
-            Overlap(strip, Body(**other)) && GivesWayTo(**other))
+        if (!(*other)->IsParked() && MayOverlap(bound, **other) && Overlap(strip, Body(**other)) &&
+            GivesWayTo(**other))
             return *other;
     }
     return nullptr;

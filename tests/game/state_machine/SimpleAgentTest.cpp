@@ -131,9 +131,9 @@ TEST_F(SimpleAgentTest, EveryTurnIsTheSlerpTowardTheCornerSteeredFor) {
         const Vec3 direction(corner.x - before.x, 0.0f, corner.z - before.z);
         if (glm::dot(direction, direction) < SimpleAgent::kSamePointSqrDistance)
             continue;
-        const engine::Quat expected = engine::Math::Slerp(
-            rotation, engine::Math::LookRotation(glm::normalize(direction)),
-            agent.RotateSpeed * engine::Time::DeltaTime());
+        const engine::Quat expected =
+            engine::Math::Slerp(rotation, engine::Math::LookRotation(glm::normalize(direction)),
+                                agent.RotateSpeed * engine::Time::DeltaTime());
         ASSERT_EQ(node.Rotation(), glm::normalize(expected)) << frame;
         ++turns;
     }
