@@ -291,7 +291,7 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
     for (const CarAgent* other : LiveCars()) {
         if (other == this || other->IsParked())
             continue;
-        if (glm::distance(Ground(other->GetNode().Position()), at) < distance ||
+        if (glm::distance(other->GroundCenter(), at) < distance ||
             (other->IsMove() && glm::distance(Ground(other->Destination()), at) < distance))
             return true;
     }
