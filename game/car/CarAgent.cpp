@@ -83,10 +83,6 @@ struct Bound {
 
 constexpr float kBoundMargin = 0.1f;
 
-// Room kept by the quick test along one axis: far above the rounding of a squared distance, so
-// that a car it passes over is one the full test finds out of reach as well.
-constexpr float kAlongSlack = 1e-3f;
-
 Bound BoundOf(Vec2 center, float halfU, float halfV) {
     return {center, std::sqrt(halfU * halfU + halfV * halfV) + kBoundMargin};
 }
@@ -129,7 +125,9 @@ Box Strip(const CarAgent& car) {
 CarAgent::Spot CarAgent::SpotNow() const {
     const engine::Node& node = GetNode();
     const Vec2 center = GroundCenter();
-    return {this, &node, node.MoveCount(), center, HalfSides(*this)};
+    const float halfSides = HalfSides(*this);
+    const Vec2 corner(halfSides);
+    return {this, &node, node.MoveCount(), center, halfSides, center - corner, center + corner};
 }
 
 void CarAgent::OnCreate() {
@@ -189,10 +187,12 @@ void CarAgent::GatherNearby() const {
     // a step (or a step back) its half sides and the step; the other's body its own half sides.
     const float step = std::abs(MoveSpeed * engine::Time::DeltaTime());
     const float reach = HalfSides(*this) + kGap + step + kBoundMargin;
-    // A car farther than this along either ground axis alone is out of reach by far more than
-    // rounding, so the full distance need not be worked out for it.
-    const float reachAlong = reach + kAlongSlack;
+    // A car whose square round its centre lies outside this one's square, each widened by the
+    // margin on top of the reach, is out of reach by far more than rounding, so the distance
+    // need not be worked out for it.
     const Vec2 center = GroundCenter();
+    const Vec2 low = center - Vec2(reach + kBoundMargin);
+    const Vec2 high = center + Vec2(reach + kBoundMargin);
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
     // Walked by pointer: the list's bounds are read once, not again after each note.
@@ -200,10 +200,10 @@ void CarAgent::GatherNearby() const {
     for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot) {
         if (spot->moves != spot->node->MoveCount())
             *spot = spot->car->SpotNow();
-        const Vec2 apart = spot->center - center;
-        const float along = reachAlong + spot->halfSides;
-        if (std::abs(apart.y) > along || std::abs(apart.x) > along)
+        if (spot->high.y < low.y || spot->low.y > high.y || spot->high.x < low.x ||
+            spot->low.x > high.x)
             continue;
+        const Vec2 apart = spot->center - center;
         const float within = reach + spot->halfSides;
         if (glm::dot(apart, apart) <= within * within && spot->car != this)
             nearby.push_back(spot->car);

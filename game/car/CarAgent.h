@@ -121,13 +121,16 @@ private:
     // move of the node count, so the front holds for as long as the centre does.
     void ReadFront() const;
 
-    // Where a live car's centre was seen, at which move count of its node; its half sides.
+    // Where a live car's centre was seen, at which move count of its node; its half sides, and
+    // the corners of the square they make round the centre.
     struct Spot {
         const CarAgent* car;
         const engine::Node* node;
         std::uint32_t moves;
         engine::Vec2 center;
         float halfSides;
+        engine::Vec2 low;
+        engine::Vec2 high;
     };
 
     static std::vector<CarAgent*>& LiveCars() { return liveList; }
