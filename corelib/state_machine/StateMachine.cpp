@@ -17,12 +17,6 @@ void StateMachine::SetState(State* state, std::int32_t layer) {
         target->Set(state, *this, layer);
 }
 
-void StateMachine::UpdateLayers() {
-    for (std::size_t i = 0; i < Layers.size(); ++i) {
-        Layers[i].Update(*this, static_cast<std::int32_t>(i));
-    }
-}
-
 void StateMachine::UpdateLayer(std::int32_t layer) {
     if (StateMachineLayer* target = GetLayer(layer))
         target->Update(*this, layer);

@@ -6,6 +6,7 @@
 // The index in Layers is the layer number everywhere. A layer index outside Layers is a
 // programmer error: it asserts, and in a release build the call does nothing (queries give
 // null).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,12 @@ public:
     // Every layer enters its base state, in list order.
     virtual void Initialize();
     virtual void SetState(State* state, std::int32_t layer);
-    // Every layer updates its current state, in list order.
-    virtual void UpdateLayers();
+    // Every layer updates its current state, in list order. Here rather than in the source file:
+    // every machine runs it each frame, and a final machine's frame takes it in whole.
+    virtual void UpdateLayers() {
+        for (std::size_t i = 0; i < Layers.size(); ++i)
+            Layers[i].Update(*this, static_cast<std::int32_t>(i));
+    }
     virtual void UpdateLayer(std::int32_t layer);
     virtual void SetBaseState(std::int32_t layer);
     virtual State* CurrentState(std::int32_t layer) const;

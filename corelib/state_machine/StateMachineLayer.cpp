@@ -9,11 +9,6 @@ void StateMachineLayer::SetBaseState(StateMachine& stateMachine, std::int32_t la
     Set(BaseState, stateMachine, layer);
 }
 
-void StateMachineLayer::Update(StateMachine& stateMachine, std::int32_t layer) {
-    if (CurrentState)
-        CurrentState->OnUpdate(stateMachine, layer);
-}
-
 void StateMachineLayer::Set(State* state, StateMachine& stateMachine, std::int32_t layer) {
     if (state == CurrentState)
         return;

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "corelib/state_machine/State.h"
+
 namespace corelib {
 
-class State;
 class StateMachine;
 
 class StateMachineLayer {
@@ -20,8 +21,12 @@ public:
 
     // Set(BaseState, ...).
     virtual void SetBaseState(StateMachine& stateMachine, std::int32_t layer);
-    // OnUpdate of the current state, if there is one.
-    virtual void Update(StateMachine& stateMachine, std::int32_t layer);
+    // OnUpdate of the current state, if there is one. Here rather than in the source file: every
+    // machine runs it for every layer each frame.
+    void Update(StateMachine& stateMachine, std::int32_t layer) {
+        if (CurrentState)
+            CurrentState->OnUpdate(stateMachine, layer);
+    }
 
     // Makes `state` (or none) current: nothing at all when it already is; otherwise the
     // current state is switched first, then the old state's OnExit, the new one's OnEnter and

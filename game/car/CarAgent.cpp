@@ -64,14 +64,14 @@ Vec2 GroundFront(const engine::Vec3& front) {
     return glm::dot(forward, forward) > 0.0f ? glm::normalize(forward) : Vec2(0.0f, 1.0f);
 }
 
-// The body of a car of `size` standing at `center`, its unit front along `forward`.
-Box BodyAt(Vec2 size, Vec2 center, Vec2 forward) {
-    return {center, forward, Perpendicular(forward), 0.5f * size.y, 0.5f * size.x};
+// The body of a car of `size` standing on `footing`.
+Box BodyAt(Vec2 size, const CarAgent::Footing& footing) {
+    return {footing.center, footing.front, Perpendicular(footing.front), 0.5f * size.y,
+            0.5f * size.x};
 }
 
 Box Body(const CarAgent& car) {
-    const CarAgent::Footing& footing = car.GroundFooting();
-    return BodyAt(car.BodySize, footing.center, footing.front);
+    return BodyAt(car.BodySize, car.GroundFooting());
 }
 
 // A circle round a box on the ground, with extra room far above rounding, so that a car whose
@@ -83,8 +83,18 @@ struct Bound {
 
 constexpr float kBoundMargin = 0.1f;
 
+Bound BoundOf(Vec2 center, float halfU, float halfV) {
+    return {center, std::sqrt(halfU * halfU + halfV * halfV) + kBoundMargin};
+}
+
 Bound BoundOf(const Box& box) {
-    return {box.center, std::sqrt(box.halfU * box.halfU + box.halfV * box.halfV) + kBoundMargin};
+    return BoundOf(box.center, box.halfU, box.halfV);
+}
+
+// The bound of the car's body, without its front: the body itself is built only for a car
+// inside it.
+Bound BodyBound(const CarAgent& car) {
+    return BoundOf(car.GroundCenter(), 0.5f * car.BodySize.y, 0.5f * car.BodySize.x);
 }
 
 // Half the sum of the body's sides: at least half its diagonal, which saves a root per pair.
@@ -94,7 +104,7 @@ float HalfSides(const CarAgent& car) {
 
 // Whether `car`'s body may reach into `bound`.
 inline bool MayOverlap(const Bound& bound, const CarAgent& car) {
-    const Vec2 apart = car.GroundFooting().center - bound.center;
+    const Vec2 apart = car.GroundCenter() - bound.center;
     const float reach = bound.radius + HalfSides(car);
     return glm::dot(apart, apart) <= reach * reach;
 }
@@ -114,8 +124,10 @@ Box Strip(const CarAgent& car) {
 
 CarAgent::Spot CarAgent::SpotNow() const {
     const engine::Node& node = GetNode();
-    const Vec2 center = GroundFooting().center;
-    return {&node, node.MoveCount(), center, HalfSides(*this)};
+    const Vec2 center = GroundCenter();
+    const float halfSides = HalfSides(*this);
+    const Vec2 corner(halfSides);
+    return {this, &node, node.MoveCount(), center, halfSides, center - corner, center + corner};
 }
 
 void CarAgent::OnCreate() {
@@ -149,10 +161,17 @@ void CarAgent::Leave() {
     cars.erase(at);
 }
 
-void CarAgent::ReadFooting() const {
+void CarAgent::ReadCenter() const {
     const engine::Node& node = GetNode();
-    footing = {Ground(node.Position()), GroundFront(node.Forward())};
-    footingMoves = node.MoveCount();
+    footing.center = Ground(node.Position());
+    centerMoves = node.MoveCount();
+}
+
+void CarAgent::ReadFront() const {
+    GroundCenter();
+    const engine::Node& node = GetNode();
+    footing.front = GroundFront(node.Forward());
+    frontMoves = node.MoveCount();
 }
 
 bool CarAgent::Overlaps(const CarAgent& other) const {
@@ -168,19 +187,26 @@ void CarAgent::GatherNearby() const {
     // a step (or a step back) its half sides and the step; the other's body its own half sides.
     const float step = std::abs(MoveSpeed * engine::Time::DeltaTime());
     const float reach = HalfSides(*this) + kGap + step + kBoundMargin;
-    const Vec2 center = GroundFooting().center;
+    // A car whose square round its centre lies outside this one's square, each widened by the
+    // margin on top of the reach, is out of reach by far more than rounding, so the distance
+    // need not be worked out for it.
+    const Vec2 center = GroundCenter();
+    const Vec2 low = center - Vec2(reach + kBoundMargin);
+    const Vec2 high = center + Vec2(reach + kBoundMargin);
     std::vector<const CarAgent*>& nearby = Nearby();
     nearby.clear();
     // Walked by pointer: the list's bounds are read once, not again after each note.
-    CarAgent* const* car = LiveCars().data();
     std::vector<Spot>& spots = Spots();
-    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot, ++car) {
+    for (Spot* spot = spots.data(), *end = spot + spots.size(); spot != end; ++spot) {
         if (spot->moves != spot->node->MoveCount())
-            *spot = (*car)->SpotNow();
+            *spot = spot->car->SpotNow();
+        if (spot->high.y < low.y || spot->low.y > high.y || spot->high.x < low.x ||
+            spot->low.x > high.x)
+            continue;
         const Vec2 apart = spot->center - center;
         const float within = reach + spot->halfSides;
-        if (glm::dot(apart, apart) <= within * within && *car != this)
-            nearby.push_back(*car);
+        if (glm::dot(apart, apart) <= within * within && spot->car != this)
+            nearby.push_back(spot->car);
     }
 }
 
@@ -213,8 +239,6 @@ void CarAgent::KeepPose() {
     const engine::Node& node = GetNode();
     lastPosition = node.Position();
     lastRotation = node.Rotation();
-    // Read off the same pose: the body before the step, without turning its front again.
-    lastFooting = GroundFooting();
 }
 
 void CarAgent::BackOffFrom(const CarAgent& other) {
@@ -245,17 +269,21 @@ void CarAgent::OnMove() {
 }
 
 bool CarAgent::MovedIntoAnother() const {
-    const Box body = Body(*this);
-    const Box before = BodyAt(BodySize, lastFooting.center, lastFooting.front);
-    const Bound bound = BoundOf(body);
+    const Bound bound = BodyBound(*this);
     for (const CarAgent* other : Nearby()) {
         if (!MayOverlap(bound, *other))
             continue;
         const Box otherBody = Body(*other);
-        if (Overlap(body, otherBody) && !Overlap(before, otherBody))
+        if (Overlap(Body(*this), otherBody) &&
+            !Overlap(BodyAt(BodySize, FootingBefore()), otherBody))
             return true;
     }
     return false;
+}
+
+CarAgent::Footing CarAgent::FootingBefore() const {
+    // The pose kept is the one the footing was read off then, so this is that footing again.
+    return {Ground(lastPosition), GroundFront(lastRotation * engine::Vec3(0.0f, 0.0f, 1.0f))};
 }
 
 bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
@@ -263,7 +291,7 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
     for (const CarAgent* other : LiveCars()) {
         if (other == this || other->IsParked())
             continue;
-        if (glm::distance(Ground(other->GetNode().Position()), at) < distance ||
+        if (glm::distance(other->GroundCenter(), at) < distance ||
             (other->IsMove() && glm::distance(Ground(other->Destination()), at) < distance))
             return true;
     }
@@ -271,12 +299,18 @@ bool CarAgent::IsNear(engine::Vec3 point, float distance) const {
 }
 
 const CarAgent* CarAgent::Blocker() const {
+    const std::vector<const CarAgent*>& nearby = Nearby();
+    // A parked car holds no one: the strip is built only once a car that may is near.
+    auto other = std::find_if(nearby.begin(), nearby.end(),
+                              [](const CarAgent* car) { return !car->IsParked(); });
+    if (other == nearby.end())
+        return nullptr;
     const Box strip = Strip(*this);
     const Bound bound = BoundOf(strip);
-    for (const CarAgent* other : Nearby()) {
-        if (!other->IsParked() && MayOverlap(bound, *other) &&
-            Overlap(strip, Body(*other)) && GivesWayTo(*other))
-            return other;
+    for (; other != nearby.end(); ++other) {
+        if (!(*other)->IsParked() && MayOverlap(bound, **other) && Overlap(strip, Body(**other)) &&
+            GivesWayTo(**other))
+            return *other;
     }
     return nullptr;
 }

@@ -64,9 +64,16 @@ public:
     };
     // Read off the node after its last move, so asking again costs nothing while it stands.
     const Footing& GroundFooting() const {
-        if (footingMoves != GetNode().MoveCount())
-            ReadFooting();
+        if (frontMoves != GetNode().MoveCount())
+            ReadFront();
         return footing;
+    }
+    // The centre alone: most cars are far from one another, and a car's front is read only
+    // once its body is needed.
+    const engine::Vec2& GroundCenter() const {
+        if (centerMoves != GetNode().MoveCount())
+            ReadCenter();
+        return footing.center;
     }
 
     // The cars now out of their pools, in no particular order.
@@ -102,19 +109,28 @@ private:
     const CarAgent* Blocker() const;
     // Notes the pose a move of this frame is undone to, should it drive into another car.
     void KeepPose();
+    // Where the body stood in the pose kept.
+    Footing FootingBefore() const;
     // One step back and aside of `other`'s way, kept only when it touches no car and stays on
     // the walkable ground.
     void BackOffFrom(const CarAgent& other);
     bool IsParked() const;
     void Leave();
-    void ReadFooting() const;
+    void ReadCenter() const;
+    // Reads the centre first when it is stale: the world read it takes is what makes the next
+    // move of the node count, so the front holds for as long as the centre does.
+    void ReadFront() const;
 
-    // Where a live car's centre was seen, at which move count of its node; its half sides.
+    // Where a live car's centre was seen, at which move count of its node; its half sides, and
+    // the corners of the square they make round the centre.
     struct Spot {
+        const CarAgent* car;
         const engine::Node* node;
         std::uint32_t moves;
         engine::Vec2 center;
         float halfSides;
+        engine::Vec2 low;
+        engine::Vec2 high;
     };
 
     static std::vector<CarAgent*>& LiveCars() { return liveList; }
@@ -134,13 +150,14 @@ private:
     std::uint64_t takenNumber = 0;
     corelib::Delay hold;
     bool backingOff = false;
-    // The pose before this frame's step, and where the body stood in it.
+    // The pose before this frame's step.
     engine::Vec3 lastPosition{0.0f};
     engine::Quat lastRotation = engine::kIdentityRotation;
-    Footing lastFooting{};
     mutable Footing footing{};
-    // The node's move count when `footing` was read (none yet: a count it cannot have at once).
-    mutable std::uint32_t footingMoves = ~std::uint32_t{0};
+    // The node's move counts when the centre and the front were read (none yet: a count it
+    // cannot have at once).
+    mutable std::uint32_t centerMoves = ~std::uint32_t{0};
+    mutable std::uint32_t frontMoves = ~std::uint32_t{0};
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/state_machine/SimpleAgent.h"
 
 #include <cstddef>
+#include <cstring>
 #include <span>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -134,8 +136,13 @@ void SimpleAgent::Steer() {
 
 const engine::Quat& SimpleAgent::LookAlong(const engine::Vec3& heading) {
     // Along a straight leg parallel to the site's axes the heading repeats exactly frame after
-    // frame, and so does the rotation made from it.
-    if (heading != lookHeading) {
+    // frame, and so does the rotation made from it; along a slanted leg the position's rounding
+    // often swaps it between two neighbouring values, so the one before is kept as well.
+    if (heading == lookHeading)
+        return look;
+    std::swap(lookHeading, previousHeading);
+    std::swap(look, previousLook);
+    if (std::memcmp(&heading, &lookHeading, sizeof heading) != 0) {
         lookHeading = heading;
         look = engine::Math::LookRotation(heading);
     }

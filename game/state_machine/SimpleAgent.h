@@ -93,9 +93,12 @@ private:
     engine::NavPath path{kPathCapacity};
     std::int32_t currentIndex = 0;
     engine::Vec3 targetPos{0.0f};
-    // The last heading turned along and its rotation (none yet: no unit vector is zero).
+    // The last heading turned along and its rotation, and the different one before (none yet:
+    // no unit vector is zero).
     engine::Vec3 lookHeading{0.0f};
     engine::Quat look = engine::kIdentityRotation;
+    engine::Vec3 previousHeading{0.0f};
+    engine::Quat previousLook = engine::kIdentityRotation;
 };
 
 }  // namespace game

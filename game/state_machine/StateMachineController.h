@@ -5,7 +5,7 @@
 
 namespace game {
 
-class StateMachineController : public corelib::StateMachine {
+class StateMachineController final : public corelib::StateMachine {
 public:
     void OnCreate() override;
     void OnFrame() override;

@@ -64,6 +64,44 @@ TEST_F(CarAgentTest, WhereABodyStandsFollowsEveryMoveOfItsNode) {
     }
 }
 
+TEST_F(CarAgentTest, WhereABodyStandsIsReadAfreshWhicheverPartWasAskedFirst) {
+    LoadSite();
+    CarController& car = TakeCar(Vec3(0.0f, 0.0f, -64.0f));
+    const CarAgent& agent = *car.GetComponent<CarAgent>();
+    engine::Node& node = car.GetNode();
+    // Out of its pool a car stands at the root: its world pose is its local one, which the
+    // expected values below read without reading the world pose themselves.
+    ASSERT_EQ(node.Parent(), nullptr);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> action(0, 3);
+    std::uniform_int_distribution<int> amount(-8, 8);
+    for (int round = 0; round < 600; ++round) {
+        switch (action(random)) {
+            case 0:
+                node.SetPosition(node.LocalPosition() +
+                                 Vec3(0.25f * static_cast<float>(amount(random)), 0.0f,
+                                      0.25f * static_cast<float>(amount(random))));
+                break;
+            case 1:
+                node.SetRotation(
+                    engine::Math::Euler(0.0f, 15.0f * static_cast<float>(amount(random)), 0.0f));
+                break;
+            case 2:
+                (void)agent.GroundCenter();
+                break;
+            default: {
+                const CarAgent::Footing& footing = agent.GroundFooting();
+                const Vec3 position = node.LocalPosition();
+                const Vec3 forward = node.LocalRotation() * Vec3(0.0f, 0.0f, 1.0f);
+                EXPECT_EQ(footing.center, engine::Vec2(position.x, position.z)) << round;
+                EXPECT_EQ(footing.front, glm::normalize(engine::Vec2(forward.x, forward.z)))
+                    << round;
+                EXPECT_EQ(agent.GroundCenter(), footing.center) << round;
+            }
+        }
+    }
+}
+
 TEST_F(CarAgentTest, AHoldSeesEveryOtherCarWhereverItWasLastPut) {
     LoadSite();
     // The car asking stands at z = -64 facing +z and steers for the origin (it has no corner

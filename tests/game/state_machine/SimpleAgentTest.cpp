@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
+#include "engine/math/Math.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "testkit/TestWorld.h"
 
 namespace game {
@@ -108,6 +113,31 @@ TEST_F(SimpleAgentTest, WalksAroundAWallAndReportsArrivalOnce) {
     EXPECT_EQ(agent.beginEvents, 1);
     EXPECT_EQ(agent.moveHooks, frames);  // idle agents do nothing
     EXPECT_EQ(agent.GetNode().Position(), arrivedAt);
+}
+
+TEST_F(SimpleAgentTest, EveryTurnIsTheSlerpTowardTheCornerSteeredFor) {
+    // Round the wall the legs are slanted, where the heading read off the position wavers in its
+    // last bits from frame to frame: whatever the agent keeps of earlier turns, each frame's
+    // rotation is the one worked out afresh.
+    CountingAgent& agent = MakeAgent(west);
+    agent.SetDestination(east);
+    engine::Node& node = agent.GetNode();
+    int turns = 0;
+    for (int frame = 0; agent.IsMove() && frame < 600; ++frame) {
+        const Vec3 before = node.Position();
+        const engine::Quat rotation = node.Rotation();
+        world.Step();
+        const Vec3& corner = agent.CurrentDestination();
+        const Vec3 direction(corner.x - before.x, 0.0f, corner.z - before.z);
+        if (glm::dot(direction, direction) < SimpleAgent::kSamePointSqrDistance)
+            continue;
+        const engine::Quat expected =
+            engine::Math::Slerp(rotation, engine::Math::LookRotation(glm::normalize(direction)),
+                                agent.RotateSpeed * engine::Time::DeltaTime());
+        ASSERT_EQ(node.Rotation(), glm::normalize(expected)) << frame;
+        ++turns;
+    }
+    EXPECT_GT(turns, 100);
 }
 
 TEST_F(SimpleAgentTest, SetDestinationToTheHeldDestinationIsIgnored) {
