@@ -287,15 +287,15 @@ void Animator::RestartLayers() {
 
 // ---- the frame
 
-bool Animator::MoveSettled(int layer, float step) {
+const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
     LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
     if (!playback.entered || playback.current.state < 0 || playback.next.state >= 0)
-        return false;
+        return nullptr;
     const AnimatorController::State& state = StateOf(layer, playback.current.state);
     if (!state.silent || !IsQuiet(playback))
-        return false;
+        return nullptr;
     playback.current.normalizedTime += Progress(state, step);
-    return true;
+    return &state;
 }
 
 void Animator::Update(float deltaSeconds) {
@@ -309,14 +309,22 @@ void Animator::Update(float deltaSeconds) {
     if (restartPending_)
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
+    // While every layer is settled no code runs, so the states they play tell whether a clip
+    // plays.
+    bool settled = true;
+    bool clip = false;
     const int layers = LayerCount();  // callbacks cannot swap the controller
     for (int layer = 0; layer < layers; ++layer) {
-        if (!MoveSettled(layer, step))
+        if (const AnimatorController::State* state = MoveSettled(layer, step)) {
+            clip = clip || state->description.clip != nullptr;
+        } else {
+            settled = false;
             UpdateLayer(layer, step);
+        }
     }
     // With no clip playing nothing would be sampled or written (an idle figure): the marks
     // the last evaluation left are cleared by the next one all the same.
-    if (!pose_.Empty() && PlaysAClip())
+    if (!pose_.Empty() && (settled ? clip : PlaysAClip()))
         EvaluatePose();
     inCallbacks_ = false;
 }

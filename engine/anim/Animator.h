@@ -169,8 +169,8 @@ private:
     void ResetPlayback();
     void RestartLayers();
     // A settled layer (no cross-fade, no transition can hold, its state calls no code) only
-    // moves its time on: that done, true. False, doing nothing, for any other layer.
-    bool MoveSettled(int layer, float step);
+    // moves its time on: that done, its state. Null, doing nothing, for any other layer.
+    const AnimatorController::State* MoveSettled(int layer, float step);
     void UpdateLayer(int layer, float step);
     void Advance(int layer, Playback& playback, float step);
     void FireClipEvents(int layer, int state, double from, double to);
