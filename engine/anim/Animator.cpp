@@ -287,17 +287,6 @@ void Animator::RestartLayers() {
 
 // ---- the frame
 
-const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
-    LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
-    if (!playback.entered || playback.current.state < 0 || playback.next.state >= 0)
-        return nullptr;
-    const AnimatorController::State& state = StateOf(layer, playback.current.state);
-    if (!state.silent || !IsQuiet(playback))
-        return nullptr;
-    playback.current.normalizedTime += Progress(state, step);
-    return &state;
-}
-
 void Animator::Update(float deltaSeconds) {
     if (!controller_ || inCallbacks_)
         return;
