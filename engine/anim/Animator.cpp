@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values_.clear();
     layers_.clear();
     poseInputs_.clear();
+    settledFrame_ = {};
+    settledLayers_.clear();
     behaviours_.clear();
     pose_.Clear();
     bindPending_ = controller_ != nullptr;
@@ -44,6 +47,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     layers_.resize(static_cast<size_t>(controller_->LayerCount()));
     poseInputs_.assign(layers_.size(), PoseInput{});
+    settledLayers_.assign(layers_.size(), SettledLayer{});
     for (int layer = 0; layer < controller_->LayerCount(); ++layer) {
         layers_[static_cast<size_t>(layer)].weight = controller_->GetLayer(layer).weight;
     }
@@ -298,6 +302,38 @@ void Animator::Update(float deltaSeconds) {
     if (restartPending_)
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
+    if (StaysSettled(step)) {
+        for (size_t layer = 0; layer < layers_.size(); ++layer)
+            layers_[layer].current.normalizedTime += settledLayers_[layer].progress;
+    } else {
+        UpdateLayers(step);
+    }
+    // With no clip playing nothing would be sampled or written (an idle figure): the marks
+    // the last evaluation left are cleared by the next one all the same.
+    if (!pose_.Empty() && (settledFrame_.valid ? settledFrame_.clip : PlaysAClip()))
+        EvaluatePose();
+    inCallbacks_ = false;
+}
+
+// A settled layer's state and the parameters and step it moved by are what its progress
+// follows from; and only an update that is not settled (one running code) changes what a
+// layer waits on, which ends the settled frame.
+bool Animator::StaysSettled(float step) const {
+    if (!settledFrame_.valid || settledFrame_.valuesRevision != valuesRevision_ ||
+        settledFrame_.step != std::bit_cast<uint32_t>(step)) {
+        return false;
+    }
+    for (size_t layer = 0; layer < layers_.size(); ++layer) {
+        const LayerPlayback& playback = layers_[layer];
+        if (!playback.entered || playback.next.state >= 0 ||
+            playback.current.state != settledLayers_[layer].state) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::UpdateLayers(float step) {
     // While every layer is settled no code runs, so the states they play tell whether a clip
     // plays.
     bool settled = true;
@@ -311,11 +347,7 @@ void Animator::Update(float deltaSeconds) {
             UpdateLayer(layer, step);
         }
     }
-    // With no clip playing nothing would be sampled or written (an idle figure): the marks
-    // the last evaluation left are cleared by the next one all the same.
-    if (!pose_.Empty() && (settled ? clip : PlaysAClip()))
-        EvaluatePose();
-    inCallbacks_ = false;
+    settledFrame_ = {settled, clip, std::bit_cast<uint32_t>(step), valuesRevision_};
 }
 
 void Animator::UpdateLayer(int layer, float step) {

@@ -168,6 +168,10 @@ private:
 
     void ResetPlayback();
     void RestartLayers();
+    // Whether every layer is settled as in the last settled frame, so that each moves on by
+    // just what it moved then.
+    bool StaysSettled(float step) const;
+    void UpdateLayers(float step);
     // A settled layer (no cross-fade, no transition can hold, its state calls no code) only
     // moves its time on: that done, its state. Null, doing nothing, for any other layer.
     const AnimatorController::State* MoveSettled(int layer, float step);
@@ -203,6 +207,20 @@ private:
     uint64_t valuesRevision_ = 0;
     std::vector<LayerPlayback> layers_;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
+    // The last update, if it found every layer settled: the state each played and the time
+    // it moved on by, with the parameters' revision and the step it moved by.
+    struct SettledFrame {
+        bool valid = false;
+        bool clip = false;  // some layer's state has a clip
+        uint32_t step = 0;  // bits
+        uint64_t valuesRevision = 0;
+    };
+    struct SettledLayer {
+        int state = -1;
+        double progress = 0.0;
+    };
+    SettledFrame settledFrame_;
+    std::vector<SettledLayer> settledLayers_;
     AnimatorPose pose_;
     std::vector<PoseInput> poseInputs_;  // per layer, as at the last evaluation
     Event<const AnimationEventInfo&> onAnimationEvent_;
@@ -223,7 +241,9 @@ inline const AnimatorController::State* Animator::MoveSettled(int layer, float s
     const AnimatorController::State& state = StateOf(layer, playback.current.state);
     if (!state.silent || !IsQuiet(playback))
         return nullptr;
-    playback.current.normalizedTime += Progress(state, step);
+    const double progress = Progress(state, step);
+    playback.current.normalizedTime += progress;
+    settledLayers_[static_cast<size_t>(layer)] = {playback.current.state, progress};
     return &state;
 }
 
