@@ -303,8 +303,8 @@ void Animator::Update(float deltaSeconds) {
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
     if (StaysSettled(step)) {
-        for (size_t layer = 0; layer < layers_.size(); ++layer)
-            layers_[layer].current.normalizedTime += settledLayers_[layer].progress;
+        const SettledLayer* kept = settledLayers_.data();
+        for (LayerPlayback& playback : layers_) playback.current.normalizedTime += (kept++)->progress;
     } else {
         UpdateLayers(step);
     }
@@ -315,18 +315,18 @@ void Animator::Update(float deltaSeconds) {
     inCallbacks_ = false;
 }
 
-// A settled layer's state and the parameters and step it moved by are what its progress
-// follows from; and only an update that is not settled (one running code) changes what a
-// layer waits on, which ends the settled frame.
+// Only an update that runs code (one not settled) changes what a settled layer waits on, and
+// a layer's progress follows from its state, the parameters and the step: while none of these
+// changed since the last update found every layer settled, each moves on as it did then.
 bool Animator::StaysSettled(float step) const {
     if (!settledFrame_.valid || settledFrame_.valuesRevision != valuesRevision_ ||
         settledFrame_.step != std::bit_cast<uint32_t>(step)) {
         return false;
     }
-    for (size_t layer = 0; layer < layers_.size(); ++layer) {
-        const LayerPlayback& playback = layers_[layer];
+    const SettledLayer* kept = settledLayers_.data();
+    for (const LayerPlayback& playback : layers_) {
         if (!playback.entered || playback.next.state >= 0 ||
-            playback.current.state != settledLayers_[layer].state) {
+            playback.current.state != (kept++)->state) {
             return false;
         }
     }
@@ -348,6 +348,19 @@ void Animator::UpdateLayers(float step) {
         }
     }
     settledFrame_ = {settled, clip, std::bit_cast<uint32_t>(step), valuesRevision_};
+}
+
+const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
+    LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
+    if (!playback.entered || playback.current.state < 0 || playback.next.state >= 0)
+        return nullptr;
+    const AnimatorController::State& state = StateOf(layer, playback.current.state);
+    if (!state.silent || !IsQuiet(playback))
+        return nullptr;
+    const double progress = Progress(state, step);
+    playback.current.normalizedTime += progress;
+    settledLayers_[static_cast<size_t>(layer)] = {playback.current.state, progress};
+    return &state;
 }
 
 void Animator::UpdateLayer(int layer, float step) {

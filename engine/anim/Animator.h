@@ -233,18 +233,4 @@ private:
     bool inCallbacks_ = false;  // evaluating, or calling behaviours
 };
 
-// Inline: it runs for nearly every layer of every animator each frame.
-inline const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
-    LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
-    if (!playback.entered || playback.current.state < 0 || playback.next.state >= 0)
-        return nullptr;
-    const AnimatorController::State& state = StateOf(layer, playback.current.state);
-    if (!state.silent || !IsQuiet(playback))
-        return nullptr;
-    const double progress = Progress(state, step);
-    playback.current.normalizedTime += progress;
-    settledLayers_[static_cast<size_t>(layer)] = {playback.current.state, progress};
-    return &state;
-}
-
 }  // namespace engine
