@@ -1,9 +1,11 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/anim/AnimatorSystem.h"
 
@@ -31,6 +33,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     values_.clear();
     layers_.clear();
+    poseInputs_.clear();
+    settledFrame_ = {};
+    settledLayers_.clear();
     behaviours_.clear();
     pose_.Clear();
     bindPending_ = controller_ != nullptr;
@@ -41,6 +46,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         values_.push_back(parameter.defaultValue);
     }
     layers_.resize(static_cast<size_t>(controller_->LayerCount()));
+    poseInputs_.assign(layers_.size(), PoseInput{});
+    settledLayers_.assign(layers_.size(), SettledLayer{});
     for (int layer = 0; layer < controller_->LayerCount(); ++layer) {
         layers_[static_cast<size_t>(layer)].weight = controller_->GetLayer(layer).weight;
     }
@@ -188,6 +195,10 @@ float Animator::EffectiveSpeed(const AnimatorController::State& state) const {
     return speed > 0.0f ? speed : 0.0f;
 }
 
+double Animator::Progress(const AnimatorController::State& state, float step) const {
+    return static_cast<double>(step * EffectiveSpeed(state)) / static_cast<double>(state.length);
+}
+
 AnimatorStateInfo Animator::Info(int layer, const Playback& playback) const {
     if (playback.state < 0)
         return {};
@@ -291,12 +302,65 @@ void Animator::Update(float deltaSeconds) {
     if (restartPending_)
         RestartLayers();
     const float step = std::max(0.0f, deltaSeconds) * speed_;
-    for (int layer = 0; layer < LayerCount(); ++layer) UpdateLayer(layer, step);
+    if (StaysSettled(step)) {
+        const SettledLayer* kept = settledLayers_.data();
+        for (LayerPlayback& playback : layers_) playback.current.normalizedTime += (kept++)->progress;
+    } else {
+        UpdateLayers(step);
+    }
     // With no clip playing nothing would be sampled or written (an idle figure): the marks
     // the last evaluation left are cleared by the next one all the same.
-    if (!pose_.Empty() && PlaysAClip())
+    if (!pose_.Empty() && (settledFrame_.valid ? settledFrame_.clip : PlaysAClip()))
         EvaluatePose();
     inCallbacks_ = false;
+}
+
+// Only an update that runs code (one not settled) changes what a settled layer waits on, and
+// a layer's progress follows from its state, the parameters and the step: while none of these
+// changed since the last update found every layer settled, each moves on as it did then.
+bool Animator::StaysSettled(float step) const {
+    if (!settledFrame_.valid || settledFrame_.valuesRevision != valuesRevision_ ||
+        settledFrame_.step != std::bit_cast<uint32_t>(step)) {
+        return false;
+    }
+    const SettledLayer* kept = settledLayers_.data();
+    for (const LayerPlayback& playback : layers_) {
+        if (!playback.entered || playback.next.state >= 0 ||
+            playback.current.state != (kept++)->state) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::UpdateLayers(float step) {
+    // While every layer is settled no code runs, so the states they play tell whether a clip
+    // plays.
+    bool settled = true;
+    bool clip = false;
+    const int layers = LayerCount();  // callbacks cannot swap the controller
+    for (int layer = 0; layer < layers; ++layer) {
+        if (const AnimatorController::State* state = MoveSettled(layer, step)) {
+            clip = clip || state->description.clip != nullptr;
+        } else {
+            settled = false;
+            UpdateLayer(layer, step);
+        }
+    }
+    settledFrame_ = {settled, clip, std::bit_cast<uint32_t>(step), valuesRevision_};
+}
+
+const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
+    LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
+    if (!playback.entered || playback.current.state < 0 || playback.next.state >= 0)
+        return nullptr;
+    const AnimatorController::State& state = StateOf(layer, playback.current.state);
+    if (!state.silent || !IsQuiet(playback))
+        return nullptr;
+    const double progress = Progress(state, step);
+    playback.current.normalizedTime += progress;
+    settledLayers_[static_cast<size_t>(layer)] = {playback.current.state, progress};
+    return &state;
 }
 
 void Animator::UpdateLayer(int layer, float step) {
@@ -346,8 +410,7 @@ void Animator::UpdateLayer(int layer, float step) {
 void Animator::Advance(int layer, Playback& playback, float step) {
     const AnimatorController::State& state = StateOf(layer, playback.state);
     const double from = playback.normalizedTime;
-    playback.normalizedTime +=
-        static_cast<double>(step * EffectiveSpeed(state)) / static_cast<double>(state.length);
+    playback.normalizedTime += Progress(state, step);
     if (state.description.clip && !state.description.clip->Events().empty()) {
         FireClipEvents(layer, playback.state, from, playback.normalizedTime);
     }
@@ -486,38 +549,62 @@ void Animator::CallBehaviours(Call call, int layer, const Playback& playback) {
 }
 
 bool Animator::PlaysAClip() const {
-    const auto hasClip = [this](int layer, const Playback& playback) {
-        return playback.state >= 0 && StateOf(layer, playback.state).description.clip != nullptr;
-    };
-    for (int layer = 0; layer < LayerCount(); ++layer) {
-        const LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
-        if (hasClip(layer, playback.current) || hasClip(layer, playback.next))
-            return true;
+    for (size_t layer = 0; layer < layers_.size(); ++layer) {
+        const auto& states = controller_->GetLayer(static_cast<int>(layer)).states;
+        for (const int state : {layers_[layer].current.state, layers_[layer].next.state}) {
+            if (state >= 0 && states[static_cast<size_t>(state)].description.clip)
+                return true;
+        }
     }
     return false;
 }
 
-void Animator::EvaluatePose() {
-    pose_.BeginFrame();
+float Animator::ClipSeconds(int layer, const Playback& playback) const {
+    const AnimatorController::State& state = StateOf(layer, playback.state);
+    const double time = playback.normalizedTime;
+    const double within = state.description.loop ? time - std::floor(time) : std::min(time, 1.0);
+    return static_cast<float>(within) * state.length;
+}
+
+bool Animator::GatherPoseInputs() {
+    bool same = true;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerPlayback& playback = layers_[static_cast<size_t>(layer)];
-        if (playback.current.state < 0)
+        PoseInput input;
+        if (playback.current.state >= 0) {
+            input.current = playback.current.state;
+            input.currentSeconds = ClipSeconds(layer, playback.current);
+            if (playback.next.state >= 0) {
+                input.next = playback.next.state;
+                input.nextSeconds = ClipSeconds(layer, playback.next);
+                input.fade = std::min(1.0f, playback.fadeElapsed / playback.fadeDuration);
+            }
+            input.weight = layer == 0 ? 1.0f : playback.weight;
+        }
+        // Bitwise: a signed zero or a NaN only matches itself.
+        PoseInput& kept = poseInputs_[static_cast<size_t>(layer)];
+        same = same && std::memcmp(&kept, &input, sizeof input) == 0;
+        kept = input;
+    }
+    return same;
+}
+
+void Animator::EvaluatePose() {
+    // The pose follows from these inputs and the node values it reads: a held last frame or
+    // a still clip need not be blended again while nothing else moves their nodes.
+    if (GatherPoseInputs() && pose_.Holds())
+        return;
+    pose_.BeginFrame();
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const PoseInput& input = poseInputs_[static_cast<size_t>(layer)];
+        if (input.current < 0)
             continue;
         pose_.BeginLayer();
-        const auto sample = [&](int slot, const Playback& p) {
-            const AnimatorController::State& state = StateOf(layer, p.state);
-            const double time = p.normalizedTime;
-            const double within =
-                state.description.loop ? time - std::floor(time) : std::min(time, 1.0);
-            pose_.Sample(slot, state, static_cast<float>(within) * state.length);
-        };
-        sample(0, playback.current);
-        const bool fading = playback.next.state >= 0;
+        pose_.Sample(0, StateOf(layer, input.current), input.currentSeconds);
+        const bool fading = input.next >= 0;
         if (fading)
-            sample(1, playback.next);
-        const float fade =
-            fading ? std::min(1.0f, playback.fadeElapsed / playback.fadeDuration) : 0.0f;
-        pose_.EndLayer(fading, fade, layer == 0 ? 1.0f : playback.weight);
+            pose_.Sample(1, StateOf(layer, input.next), input.nextSeconds);
+        pose_.EndLayer(fading, input.fade, input.weight);
     }
     pose_.Apply();
 }

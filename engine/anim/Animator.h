@@ -134,6 +134,16 @@ private:
         } quiet;
     };
     enum class Call { Enter, Update, Exit };
+    // What the pose samples and blends for one layer at an evaluation.
+    struct PoseInput {
+        int current = -1;  // -1: the layer poses nothing
+        float currentSeconds = 0.0f;
+        int next = -1;  // -1: no cross-fade
+        float nextSeconds = 0.0f;
+        float fade = 0.0f;
+        float weight = 0.0f;
+    };
+    static_assert(sizeof(PoseInput) == 6 * sizeof(float), "compared bitwise: no padding");
 
     bool Play(int stateHash, std::string_view stateName, int layer, float normalizedTime);
     void SetFloat(int id, float value, std::string_view name);
@@ -152,10 +162,19 @@ private:
     const AnimatorController::State& StateOf(int layer, int state) const;
     AnimatorStateInfo Info(int layer, const Playback& playback) const;
     float EffectiveSpeed(const AnimatorController::State& state) const;
+    // The normalized time `state` moves on by in a step of `step` seconds.
+    double Progress(const AnimatorController::State& state, float step) const;
     bool ValidLayer(int layer) const;
 
     void ResetPlayback();
     void RestartLayers();
+    // Whether every layer is settled as in the last settled frame, so that each moves on by
+    // just what it moved then.
+    bool StaysSettled(float step) const;
+    void UpdateLayers(float step);
+    // A settled layer (no cross-fade, no transition can hold, its state calls no code) only
+    // moves its time on: that done, its state. Null, doing nothing, for any other layer.
+    const AnimatorController::State* MoveSettled(int layer, float step);
     void UpdateLayer(int layer, float step);
     void Advance(int layer, Playback& playback, float step);
     void FireClipEvents(int layer, int state, double from, double to);
@@ -177,6 +196,9 @@ private:
     void ExitPlaying(int layer);
     void CallBehaviours(Call call, int layer, const Playback& playback);
     bool PlaysAClip() const;
+    float ClipSeconds(int layer, const Playback& playback) const;
+    // Fills poseInputs_ for this frame; true when they are the last evaluation's, bit for bit.
+    bool GatherPoseInputs();
     void EvaluatePose();
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -185,7 +207,22 @@ private:
     uint64_t valuesRevision_ = 0;
     std::vector<LayerPlayback> layers_;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
+    // The last update, if it found every layer settled: the state each played and the time
+    // it moved on by, with the parameters' revision and the step it moved by.
+    struct SettledFrame {
+        bool valid = false;
+        bool clip = false;  // some layer's state has a clip
+        uint32_t step = 0;  // bits
+        uint64_t valuesRevision = 0;
+    };
+    struct SettledLayer {
+        int state = -1;
+        double progress = 0.0;
+    };
+    SettledFrame settledFrame_;
+    std::vector<SettledLayer> settledLayers_;
     AnimatorPose pose_;
+    std::vector<PoseInput> poseInputs_;  // per layer, as at the last evaluation
     Event<const AnimationEventInfo&> onAnimationEvent_;
     mutable std::vector<int64_t> warned_;
     float speed_ = 1.0f;

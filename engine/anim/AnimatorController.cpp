@@ -120,9 +120,10 @@ bool AnimatorController::AddState(AnimatorState state, int layer) {
     }
     const int firstBehaviour = behaviourCount_;
     behaviourCount_ += static_cast<int>(state.behaviours.size());
+    const bool silent = state.behaviours.empty() && !(state.clip && !state.clip->Events().empty());
     Layer& target = layers_[static_cast<size_t>(layer)];
-    target.states.push_back(
-        {std::move(state), hash, length, speedParameter, firstBehaviour, std::move(trackTargets)});
+    target.states.push_back({std::move(state), hash, length, speedParameter, firstBehaviour, silent,
+                             std::move(trackTargets)});
     if (target.defaultState < 0)
         target.defaultState = 0;
     return true;

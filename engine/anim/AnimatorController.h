@@ -46,6 +46,7 @@ public:
         float length;        // the clip's, or the description's without a clip
         int speedParameter;  // parameter index or -1
         int firstBehaviour;  // index of its first behaviour among all of the controller's
+        bool silent;         // no behaviours and no clip events: playing it calls no code
         std::vector<int> trackTargets;  // per clip track: index into Targets()
         std::vector<Transition> transitions;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
@@ -67,6 +68,7 @@ void AnimatorPose::Bind(Node& root, const AnimatorController& controller) {
     }
     const size_t n = bindings_.size();
     pose_.assign(n, Vec4(0.0f));
+    stored_.assign(n, Vec4(0.0f));
     for (int slot = 0; slot < 2; ++slot) {
         samples_[slot].assign(n, Vec4(0.0f));
         sampled_[slot].assign(n, 0);
@@ -80,6 +82,8 @@ void AnimatorPose::Bind(Node& root, const AnimatorController& controller) {
 void AnimatorPose::Clear() {
     bindings_.clear();
     pose_.clear();
+    stored_.clear();
+    settled_ = false;
     for (int slot = 0; slot < 2; ++slot) {
         samples_[slot].clear();
         sampled_[slot].clear();
@@ -89,14 +93,14 @@ void AnimatorPose::Clear() {
     written_.clear();
 }
 
-bool AnimatorPose::Read(const Binding& binding, Vec4& value) const {
+bool AnimatorPose::Stored(const Binding& binding, Vec4& value) const {
     SceneObject* object = binding.object.Get();
     if (!object)
         return false;
     const Node& node = object->GetNode();
     switch (binding.property) {
         case AnimationProperty::LocalPosition:
-            value = Vec4(node.LocalPosition() - binding.restPosition, 0.0f);
+            value = Vec4(node.LocalPosition(), 0.0f);
             return true;
         case AnimationProperty::LocalRotation:
             value = FromQuat(node.LocalRotation());
@@ -117,10 +121,31 @@ bool AnimatorPose::Read(const Binding& binding, Vec4& value) const {
 bool AnimatorPose::Touch(size_t target) {
     Reading& reading = reading_[target];
     if (reading == Reading::Unread) {
-        reading = Read(bindings_[target], pose_[target]) ? Reading::Live : Reading::Gone;
+        const Binding& binding = bindings_[target];
+        const Vec4& stored = stored_[target];
+        reading = Stored(binding, stored_[target]) ? Reading::Live : Reading::Gone;
+        if (reading == Reading::Live) {
+            // Positions blend as offsets from rest, so that clips can move any placed child.
+            pose_[target] = binding.property == AnimationProperty::LocalPosition
+                                ? Vec4(Vec3(stored) - binding.restPosition, 0.0f)
+                                : stored;
+        }
         touched_.push_back(static_cast<uint32_t>(target));
     }
     return reading == Reading::Live;
+}
+
+bool AnimatorPose::Unchanged(uint32_t target) const {
+    Vec4 now;
+    const bool live = Stored(bindings_[target], now);
+    if (live != (reading_[target] == Reading::Live))
+        return false;
+    return !live || std::memcmp(&now, &stored_[target], sizeof now) == 0;
+}
+
+bool AnimatorPose::Holds() const {
+    return settled_ && std::all_of(touched_.begin(), touched_.end(),
+                                   [this](uint32_t target) { return Unchanged(target); });
 }
 
 // Only targets read last frame can carry marks: clearing those leaves every mark clear.
@@ -211,6 +236,8 @@ void AnimatorPose::Apply() {
                 break;
         }
     }
+    settled_ = std::all_of(touched_.begin(), touched_.end(),
+                           [this](uint32_t target) { return Unchanged(target); });
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
     void EndLayer(bool fading, float fade, float layerWeight);
     void Apply();
 
+    // Whether the last evaluation, made again on the same samples, would write nothing new:
+    // it left every value it read as it found it, and those values are still the same.
+    bool Holds() const;
+
 private:
     struct Binding {
         Handle<SceneObject> object;
@@ -46,7 +50,10 @@ private:
 
     enum class Reading : uint8_t { Unread, Live, Gone };
 
-    bool Read(const Binding& binding, Vec4& value) const;
+    // The target's value as the node keeps it; false when the target is gone.
+    bool Stored(const Binding& binding, Vec4& value) const;
+    // Whether the target still holds what it held when this frame's evaluation read it.
+    bool Unchanged(uint32_t target) const;
     // Reads a target's value on the node the first time a clip samples it this frame; false
     // when the target is gone. Targets no playing clip animates are never read.
     bool Touch(size_t target);
@@ -54,11 +61,13 @@ private:
 
     std::vector<Binding> bindings_;
     std::vector<Vec4> pose_;
+    std::vector<Vec4> stored_;  // the targets' values as read, before any layer blended
     std::vector<Vec4> samples_[2];
     std::vector<uint8_t> sampled_[2];
     std::vector<Reading> reading_;   // whether the target was read this frame, and found
     std::vector<uint32_t> touched_;  // the targets read this frame, in the order read
     std::vector<uint8_t> written_;   // some layer animated it this frame
+    bool settled_ = false;           // the last Apply changed no value it had read
 };
 
 }  // namespace engine

@@ -93,16 +93,17 @@ float ParticleEffect::SizeOf(const Particle& particle) const {
 
 void ParticleEffect::Simulate(float dt) {
     const Vec3 fall(0.0f, -gravity_ * dt, 0.0f);
-    size_t alive = 0;
-    for (Particle& particle : particles_) {
-        particle.age += dt;
-        if (particle.age >= particle.lifetime)
+    // The survivors move down over the dead in the same pass; `out` never passes the particle
+    // read, so each is read whole before its place is written.
+    Particle* out = particles_.data();
+    for (const Particle& particle : particles_) {
+        const float age = particle.age + dt;
+        if (age >= particle.lifetime)
             continue;
-        particle.velocity += fall;
-        particle.position += particle.velocity * dt;
-        particles_[alive++] = particle;
+        const Vec3 velocity = particle.velocity + fall;
+        *out++ = {particle.position + velocity * dt, velocity, age, particle.lifetime};
     }
-    particles_.resize(alive);
+    particles_.resize(static_cast<size_t>(out - particles_.data()));
     if (!emitting_)
         return;
     emitTime_ += dt;

@@ -59,8 +59,10 @@ struct TweenSlot {
     // Children: where the child ends on its sequence's timeline.
     double EndTime() const { return startTime + delay + Span(); }
     bool LinkAlive() const {
+        if (!linked)
+            return true;
         const SceneObject* owner = link.Get();
-        return !linked || (owner && !owner->IsDestroyed());
+        return owner && !owner->IsDestroyed();
     }
 };
 

@@ -184,7 +184,7 @@ void TweenSystem::StepRoot(uint32_t index, uint64_t frame) {
     TweenSlot& slot = At(index);
     if (slot.state != TweenSlot::State::Live || slot.parent != kNone)
         return;
-    if (!TargetsAlive(index)) {
+    if (!TargetsAlive(slot)) {
         MarkDying(index);
         return;
     }
@@ -286,8 +286,7 @@ double TweenSystem::Span(uint32_t index) {
 }
 
 // A sequence's callbacks usually use its children's targets, so it ends with any of them.
-bool TweenSystem::TargetsAlive(uint32_t index) {
-    const TweenSlot& slot = At(index);
+bool TweenSystem::TargetsAlive(const TweenSlot& slot) {
     if (!slot.LinkAlive() || !slot.target.Alive())
         return false;
     for (uint32_t c = slot.firstChild; c != kNone; c = At(c).nextSibling) {
@@ -314,7 +313,7 @@ void TweenSystem::Kill(TweenHandle handle, bool complete) {
     const uint32_t index = FindRoot(handle);
     if (index == kNone)
         return;
-    if (complete && TargetsAlive(index)) {
+    if (complete && TargetsAlive(At(index))) {
         Complete(index);
     } else {
         MarkDying(index);
@@ -351,11 +350,11 @@ void TweenSystem::Rewind(TweenHandle handle) {
     const uint32_t index = FindRoot(handle);
     if (index == kNone)
         return;
-    if (!TargetsAlive(index)) {
+    TweenSlot& slot = At(index);
+    if (!TargetsAlive(slot)) {
         MarkDying(index);
         return;
     }
-    TweenSlot& slot = At(index);
     slot.paused = true;
     slot.elapsed = 0.0;
     if (!slot.started)

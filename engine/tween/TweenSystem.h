@@ -98,7 +98,7 @@ private:
     void Begin(TweenSlot& slot);
     uint32_t NextDue(uint32_t sequence, double time);
     double Span(uint32_t index);
-    bool TargetsAlive(uint32_t index);
+    bool TargetsAlive(const TweenSlot& slot);
     bool Touches(uint32_t index, const SceneObject& object);
 
     void Complete(uint32_t index);

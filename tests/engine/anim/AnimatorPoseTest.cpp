@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <random>
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Math.h"
@@ -179,6 +181,80 @@ TEST(AnimatorPoseTest, TrackOnAMissingChildIsSkippedAndTheRestStillPlays) {
     world.Run(0.5);
     EXPECT_NEAR(panel.group.Alpha(), 0.5f, 1e-3f);
     ExpectVec3Near(panel.window.LocalScale(), Vec3(1.0f));
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Held last frames over a half-weight layer, cross-fades and game code moving the animated
+// nodes at random. Rebinding makes an animator blend its pose in full on its next update, so a
+// twin rebound every frame shows, to the bit, what each frame must leave on the nodes.
+TEST(AnimatorPoseTest, PosesLeftInPlaceMatchAFullEvaluationWhateverMovesTheirNodes) {
+    TestWorld world;
+    auto shown = std::make_shared<AnimationClip>("shown", 0.3f);
+    shown->AddAlphaTrack("", {{0.0f, 0.2f}, {0.3f, 0.9f}})
+        .AddTrack("Window", AnimationProperty::LocalScale,
+                  {{0.0f, Vec3(0.5f)}, {0.3f, Vec3(1.25f)}});
+    auto spun = std::make_shared<AnimationClip>("spun", 0.2f);
+    spun->AddTrack("Window", AnimationProperty::LocalRotation,
+                   {{0.0f, Vec3(0.0f)}, {0.2f, Vec3(0.0f, 0.0f, 70.0f)}});
+    auto tilt = std::make_shared<AnimationClip>("tilt", 0.1f);
+    tilt->AddTrack("Window", AnimationProperty::LocalRotation,
+                   {{0.0f, Vec3(10.0f, 0.0f, 0.0f)}, {0.1f, Vec3(20.0f, 0.0f, 5.0f)}})
+        .AddTrack("Window", AnimationProperty::LocalScale, {{0.0f, Vec3(2.0f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    const char* triggers[] = {"Show", "Spin", "Free"};
+    for (const char* trigger : triggers) controller->AddTrigger(trigger);
+    controller->AddState({.name = "Shown", .clip = shown});
+    controller->AddState({.name = "Spun", .clip = spun});
+    controller->AddState({.name = "Free"});
+    controller->AddAnyStateTransition({.to = "Shown", .conditions = {AnimatorCondition::If("Show")}});
+    controller->AddAnyStateTransition(
+        {.to = "Spun", .conditions = {AnimatorCondition::If("Spin")}, .duration = 0.15f});
+    controller->AddAnyStateTransition({.to = "Free", .conditions = {AnimatorCondition::If("Free")}});
+    const int over = controller->AddLayer("Over", 0.5f);
+    controller->AddState({.name = "Tilt", .clip = tilt}, over);
+
+    Panel panels[2];
+    Animator* animators[2];
+    for (int i = 0; i < 2; ++i)
+        animators[i] = &panels[i].root.AddComponent<Animator>(controller);
+    std::mt19937 random(20);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int frame = 0; frame < 2000; ++frame) {
+        SCOPED_TRACE(frame);
+        const unsigned action = random() % 16;
+        const float value = unit(random);
+        for (int i = 0; i < 2; ++i) {
+            Panel& panel = panels[i];
+            switch (action) {
+                case 0:
+                    animators[i]->SetTrigger(triggers[static_cast<int>(value * 2.99f)]);
+                    break;
+                case 1:
+                    panel.window.SetLocalScale(Vec3(value, 1.0f, 2.0f));
+                    break;
+                case 2:
+                    panel.window.SetLocalRotation(Math::Euler(0.0f, 90.0f * value, 0.0f));
+                    break;
+                case 3:
+                    panel.group.SetAlpha(value);
+                    break;
+                case 4:
+                    animators[i]->SetLayerWeight(over, value < 0.3f ? 0.0f : value);
+                    break;
+                default:
+                    break;
+            }
+        }
+        animators[1]->Rebind();
+        world.Step();
+        ASSERT_TRUE(SameBits(panels[0].window.LocalScale(), panels[1].window.LocalScale()));
+        ASSERT_TRUE(SameBits(panels[0].window.LocalRotation(), panels[1].window.LocalRotation()));
+        ASSERT_TRUE(SameBits(panels[0].group.Alpha(), panels[1].group.Alpha()));
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,6 +254,86 @@ TEST(AnimatorTest, ALayerThatStoodStillTakesATransitionTheFrameAfterAParameterCh
         c.change(animator);
         world.Step();
         EXPECT_EQ(CurrentName(animator), "Done");
+    }
+}
+
+// Layers that stand still take a short way through a frame. A twin whose unused parameter
+// changes every frame never stands still, so it takes the full way each time: both must keep
+// the same states and, to the bit, the same times and poses through random play.
+TEST(AnimatorTest, LayersStandingStillKeepTheTimesAndPosesOfTheFullUpdate) {
+    TestWorld world;
+    auto walk = std::make_shared<AnimationClip>("walk", 0.8f);
+    walk->AddTrack("", AnimationProperty::LocalScale,
+                   {{0.0f, Vec3(1.0f)}, {0.4f, Vec3(1.2f)}, {0.8f, Vec3(1.0f)}});
+    auto wave = std::make_shared<AnimationClip>("wave", 0.3f);
+    wave->AddTrack("", AnimationProperty::LocalRotation,
+                   {{0.0f, Vec3(0.0f)}, {0.3f, Vec3(0.0f, 0.0f, 40.0f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("Walking");
+    controller->AddFloat("Pace", 1.0f);
+    controller->AddTrigger("Wave");
+    controller->AddFloat("Nudge");
+    controller->AddState({.name = "Idle", .length = 0.7f});
+    controller->AddState({.name = "Walk", .clip = walk, .loop = true, .speedParameter = "Pace"});
+    controller->AddTransition(
+        "Idle", {.to = "Walk", .conditions = {AnimatorCondition::If("Walking")}, .duration = 0.2f});
+    controller->AddTransition("Walk",
+                              {.to = "Idle", .conditions = {AnimatorCondition::IfNot("Walking")}});
+    const int arms = controller->AddLayer("Arms", 0.7f);
+    controller->AddState({.name = "Rest", .loop = true}, arms);
+    controller->AddState({.name = "Waving", .clip = wave}, arms);
+    controller->AddState({.name = "Done"}, arms);
+    controller->AddAnyStateTransition(
+        {.to = "Waving", .conditions = {AnimatorCondition::If("Wave")}}, arms);
+    controller->AddTransition("Waving", {.to = "Done", .exitTime = 2.0f},
+                              arms);
+    const char* states[] = {"Idle", "Walk", "Rest", "Waving", "Done"};
+
+    Animator* twins[] = {&MakeAnimator(controller, "Short"), &MakeAnimator(controller, "Full")};
+    std::mt19937 random(20);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int frame = 0; frame < 3000; ++frame) {
+        SCOPED_TRACE(frame);
+        const unsigned action = random() % 24;
+        const float value = unit(random);
+        for (Animator* animator : twins) {
+            switch (action) {
+                case 0:
+                    animator->SetBool("Walking", value < 0.5f);
+                    break;
+                case 1:
+                    animator->SetFloat("Pace", 0.5f + value);
+                    break;
+                case 2:
+                    animator->SetTrigger("Wave");
+                    break;
+                case 3:
+                    animator->SetSpeed(value < 0.5f ? 1.0f : 2.0f * value);
+                    break;
+                case 4: {
+                    const int state = static_cast<int>(value * 4.99f);
+                    animator->Play(states[state], state < 2 ? 0 : arms, value);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        twins[1]->SetFloat("Nudge", static_cast<float>(frame));
+        world.Step();
+        for (int layer = 0; layer < 2; ++layer) {
+            for (const auto info : {&Animator::GetCurrentStateInfo, &Animator::GetNextStateInfo}) {
+                const AnimatorStateInfo a = (twins[0]->*info)(layer);
+                const AnimatorStateInfo b = (twins[1]->*info)(layer);
+                ASSERT_EQ(a.nameHash, b.nameHash);
+                ASSERT_EQ(std::bit_cast<uint32_t>(a.normalizedTime),
+                          std::bit_cast<uint32_t>(b.normalizedTime));
+            }
+        }
+        const Node& a = twins[0]->GetNode();
+        const Node& b = twins[1]->GetNode();
+        ASSERT_EQ(std::memcmp(&a.LocalScale(), &b.LocalScale(), sizeof(Vec3)), 0);
+        ASSERT_EQ(std::memcmp(&a.LocalRotation(), &b.LocalRotation(), sizeof(Quat)), 0);
     }
 }
 
