@@ -1,13 +1,12 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -320,7 +319,7 @@ void Animator::Update(float deltaSeconds) {
 // changed since the last update found every layer settled, each moves on as it did then.
 bool Animator::StaysSettled(float step) const {
     if (!settledFrame_.valid || settledFrame_.valuesRevision != valuesRevision_ ||
-        settledFrame_.step != std::bit_cast<uint32_t>(step)) {
+        !SameBits(settledFrame_.step, step)) {
         return false;
     }
     const SettledLayer* kept = settledLayers_.data();
@@ -347,7 +346,7 @@ void Animator::UpdateLayers(float step) {
             UpdateLayer(layer, step);
         }
     }
-    settledFrame_ = {settled, clip, std::bit_cast<uint32_t>(step), valuesRevision_};
+    settledFrame_ = {settled, clip, step, valuesRevision_};
 }
 
 const AnimatorController::State* Animator::MoveSettled(int layer, float step) {
@@ -583,7 +582,7 @@ bool Animator::GatherPoseInputs() {
         }
         // Bitwise: a signed zero or a NaN only matches itself.
         PoseInput& kept = poseInputs_[static_cast<size_t>(layer)];
-        same = same && std::memcmp(&kept, &input, sizeof input) == 0;
+        same = same && SameBits(kept, input);
         kept = input;
     }
     return same;

@@ -212,7 +212,7 @@ private:
     struct SettledFrame {
         bool valid = false;
         bool clip = false;  // some layer's state has a clip
-        uint32_t step = 0;  // bits
+        float step = 0.0f;  // compared bit for bit
         uint64_t valuesRevision = 0;
     };
     struct SettledLayer {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/math/Math.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -140,7 +140,7 @@ bool AnimatorPose::Unchanged(uint32_t target) const {
     const bool live = Stored(bindings_[target], now);
     if (live != (reading_[target] == Reading::Live))
         return false;
-    return !live || std::memcmp(&now, &stored_[target], sizeof now) == 0;
+    return !live || SameBits(now, stored_[target]);
 }
 
 bool AnimatorPose::Holds() const {

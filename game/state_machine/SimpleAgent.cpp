@@ -1,13 +1,13 @@
 #include "game/state_machine/SimpleAgent.h"
 
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "engine/math/Math.h"
+#include "engine/math/SameBits.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -142,7 +142,7 @@ const engine::Quat& SimpleAgent::LookAlong(const engine::Vec3& heading) {
         return look;
     std::swap(lookHeading, previousHeading);
     std::swap(look, previousLook);
-    if (std::memcmp(&heading, &lookHeading, sizeof heading) != 0) {
+    if (!engine::SameBits(heading, lookHeading)) {
         lookHeading = heading;
         look = engine::Math::LookRotation(heading);
     }
