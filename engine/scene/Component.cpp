@@ -13,6 +13,8 @@ Component::~Component() = default;
 void Component::OnFrame() { noFrameHook_ = true; }
 void Component::OnLateFrame() { noLateFrameHook_ = true; }
 
+void Component::SetFrameRest(bool resting) { Lifecycle::SetFrameRest(*this, resting); }
+
 const std::string& Component::Name() const { return object_->Name(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -12,7 +12,8 @@
 //   OnDestroyed   before the component is freed (only if it had OnCreate)
 //
 // A component that does not override OnFrame / OnLateFrame leaves the frame
-// lists after its first frame, so only components with work cost per frame.
+// lists after its first frame, so only components with work cost per frame. One
+// whose OnFrame has nothing to do for a while rests (SetFrameRest) meanwhile.
 #include <string>
 #include <vector>
 
@@ -77,6 +78,13 @@ public:
 
     HandleId GetHandleId() const { return handleId_; }
     bool IsDestroyed() const { return destroyPending_; }
+    bool FrameRest() const { return frameRest_; }
+
+protected:
+    // While resting the frame pass skips OnFrame without touching the component. It keeps its
+    // place in the run order, so once woken it runs where it ran before; the rest outlasts
+    // leaving and rejoining the frame list (disabled, deactivated).
+    void SetFrameRest(bool resting);
 
 private:
     friend class SceneObject;
@@ -93,6 +101,7 @@ private:
     bool destroyPending_ = false;
     bool noFrameHook_ = false;
     bool noLateFrameHook_ = false;
+    bool frameRest_ = false;
     // Positions in the lifecycle lists, kept by Lifecycle.
     FrameBucket* frameBucket_ = nullptr;
     uint32_t frameSlot_ = 0;

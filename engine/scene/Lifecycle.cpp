@@ -115,7 +115,7 @@ void Lifecycle::AddToBucket(FrameBuckets& lists, Component& component, bool late
     if (passDepth_ == 0 && bucket.hasHoles && bucket.slots.size() == bucket.slots.capacity())
         CompactBucket(bucket, late);
     const auto slot = static_cast<uint32_t>(bucket.slots.size());
-    bucket.slots.push_back(&component);
+    bucket.slots.push_back({&component, !late && component.frameRest_});
     if (late) {
         component.lateBucket_ = &bucket;
         component.lateSlot_ = slot;
@@ -139,9 +139,15 @@ void Lifecycle::RemoveFromBucket(Component& component, bool late) {
     FrameBucket*& bucket = late ? component.lateBucket_ : component.frameBucket_;
     if (!bucket) return;
     const uint32_t slot = late ? component.lateSlot_ : component.frameSlot_;
-    bucket->slots[slot] = nullptr;
+    bucket->slots[slot] = {};
     bucket->hasHoles = true;
     bucket = nullptr;
+}
+
+void Lifecycle::SetFrameRest(Component& component, bool resting) {
+    component.frameRest_ = resting;
+    if (component.frameBucket_)
+        component.frameBucket_->slots[component.frameSlot_].resting = resting;
 }
 
 void Lifecycle::Compact(FrameBuckets& lists, bool late) {
@@ -152,10 +158,10 @@ void Lifecycle::Compact(FrameBuckets& lists, bool late) {
 
 void Lifecycle::CompactBucket(FrameBucket& bucket, bool late) {
     size_t out = 0;
-    for (Component* component : bucket.slots) {
-        if (!component) continue;
-        (late ? component->lateSlot_ : component->frameSlot_) = static_cast<uint32_t>(out);
-        bucket.slots[out++] = component;
+    for (const FrameBucket::Slot& slot : bucket.slots) {
+        if (!slot.component) continue;
+        (late ? slot.component->lateSlot_ : slot.component->frameSlot_) = static_cast<uint32_t>(out);
+        bucket.slots[out++] = slot;
     }
     bucket.slots.resize(out);
     bucket.hasHoles = false;
@@ -194,7 +200,9 @@ void Lifecycle::RunBuckets(FrameBuckets& lists, bool late) {
         FrameBucket& bucket = *lists[b];
         const size_t count = bucket.slots.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* component = bucket.slots[i];
+            const FrameBucket::Slot& slot = bucket.slots[i];
+            if (slot.resting) continue;
+            Component* component = slot.component;
             // Components that became live this frame wait for their OnStart.
             if (!component || !component->started_) continue;
             if (late) {
@@ -219,7 +227,7 @@ void Lifecycle::RunLateFrame() { RunBuckets(late_, true); }
 size_t Lifecycle::LiveFrameCount() {
     size_t count = 0;
     for (const std::unique_ptr<FrameBucket>& bucket : frame_) {
-        for (Component* component : bucket->slots) count += component ? 1 : 0;
+        for (const FrameBucket::Slot& slot : bucket->slots) count += slot.component ? 1 : 0;
     }
     return count;
 }

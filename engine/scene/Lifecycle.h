@@ -24,8 +24,14 @@ class SceneObject;
 
 class FrameBucket {
 public:
+    // A component (null: a hole left by one that went) and whether it rests, kept side by side
+    // so a pass skips a resting one without touching it.
+    struct Slot {
+        Component* component = nullptr;
+        bool resting = false;
+    };
     int order = 0;
-    std::vector<Component*> slots;
+    std::vector<Slot> slots;
     bool hasHoles = false;
 };
 
@@ -39,6 +45,7 @@ public:
     static void ObjectActivated(SceneObject& object);
     static void ObjectDeactivated(SceneObject& object);
     static void EnabledChanged(Component& component);
+    static void SetFrameRest(Component& component, bool resting);
 
     static void BeginBuild();
     static void EndBuild();

@@ -45,12 +45,14 @@ void SimpleAgent::SetDestination(const engine::Vec3& newDestination) {
     OnBeginMove();
     OnBeginMoveEvent.Invoke();
     isMove = true;
+    SetFrameRest(false);
 }
 
 void SimpleAgent::Stop() {
     if (!isMove)
         return;
     isMove = false;
+    SetFrameRest(true);
     OnEndMove();
     OnEndMoveEvent.Invoke();
 }

@@ -38,6 +38,9 @@ public:
     static constexpr float kSamePointSqrDistance = 9.9999994e-11f;
     static constexpr int kPathCapacity = 64;
 
+    // Idle agents (most of the parked and pooled cars) rest: only a move has frame work.
+    SimpleAgent() { SetFrameRest(true); }
+
     // Scene data.
     float MoveSpeed = 5.0f;    // units per second
     float RotateSpeed = 5.0f;  // turning interpolation factor per second

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Math.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "testkit/TestWorld.h"
@@ -181,11 +181,6 @@ TEST(AnimatorPoseTest, TrackOnAMissingChildIsSkippedAndTheRestStillPlays) {
     world.Run(0.5);
     EXPECT_NEAR(panel.group.Alpha(), 0.5f, 1e-3f);
     ExpectVec3Near(panel.window.LocalScale(), Vec3(1.0f));
-}
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Held last frames over a half-weight layer, cross-fades and game code moving the animated

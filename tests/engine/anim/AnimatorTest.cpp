@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "testkit/TestWorld.h"
@@ -326,14 +325,13 @@ TEST(AnimatorTest, LayersStandingStillKeepTheTimesAndPosesOfTheFullUpdate) {
                 const AnimatorStateInfo a = (twins[0]->*info)(layer);
                 const AnimatorStateInfo b = (twins[1]->*info)(layer);
                 ASSERT_EQ(a.nameHash, b.nameHash);
-                ASSERT_EQ(std::bit_cast<uint32_t>(a.normalizedTime),
-                          std::bit_cast<uint32_t>(b.normalizedTime));
+                ASSERT_TRUE(SameBits(a.normalizedTime, b.normalizedTime));
             }
         }
         const Node& a = twins[0]->GetNode();
         const Node& b = twins[1]->GetNode();
-        ASSERT_EQ(std::memcmp(&a.LocalScale(), &b.LocalScale(), sizeof(Vec3)), 0);
-        ASSERT_EQ(std::memcmp(&a.LocalRotation(), &b.LocalRotation(), sizeof(Quat)), 0);
+        ASSERT_TRUE(SameBits(a.LocalScale(), b.LocalScale()));
+        ASSERT_TRUE(SameBits(a.LocalRotation(), b.LocalRotation()));
     }
 }
 

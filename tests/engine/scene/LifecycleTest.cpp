@@ -30,6 +30,7 @@ public:
     void OnStart() override { Log("start"); }
     void OnFrame() override { Log("frame"); }
     void OnDestroyed() override { Log("destroy"); }
+    void Rest(bool resting) { SetFrameRest(resting); }
 
 private:
     void Log(const char* hook) { journal.push_back(tag_ + "." + hook); }
@@ -281,6 +282,29 @@ TEST_F(LifecycleTest, ComponentsLeavingAndJoiningBetweenFramesKeepTheFrameOrder)
     std::erase_if(journal, [](const std::string& line) { return !line.ends_with(".frame"); });
     EXPECT_EQ(journal, (std::vector<std::string>{"p2.frame", "p3.frame", "p4.frame", "p6.frame",
                                                  "p7.frame", "p1.frame", "p0.frame"}));
+}
+
+TEST_F(LifecycleTest, ARestingComponentMissesItsFramesAndWakesInItsPlace) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 4; ++i) {
+        const std::string tag = "p" + std::to_string(i);
+        probes.push_back(&SceneObject::Create(tag).AddComponent<Probe>(tag));
+    }
+    probes[1]->Rest(true);  // before its first frame
+    world.Step();
+    probes[2]->Rest(true);
+    probes[3]->Object().SetActive(false);
+    probes[3]->Rest(true);
+    probes[3]->Object().SetActive(true);  // the rest outlasts leaving the frame list
+    const auto frames = [this] {
+        journal.clear();
+        world.Step();
+        std::erase_if(journal, [](const std::string& line) { return !line.ends_with(".frame"); });
+        return journal;
+    };
+    EXPECT_EQ(frames(), (std::vector<std::string>{"p0.frame"}));
+    for (int i : {3, 2, 1}) probes[static_cast<size_t>(i)]->Rest(false);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"p0.frame", "p1.frame", "p2.frame", "p3.frame"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsFramesButKeepsRoutines) {
