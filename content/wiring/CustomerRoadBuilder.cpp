@@ -366,6 +366,7 @@ game::CarArea* BuildSpace(const Tables& tables, const SitePlaces::Space& place) 
         [&clearable] { clearable.Clear(); });
     AddFillPad(*clearable.timeProggressPoint, PadKit::kCleanColor);
     AddClearEffect(clearable);
+    RoadStats::WatchSpace(clearable);
     space.ClearableArea = &clearable;
     return &space;
 }

@@ -9,26 +9,20 @@
 namespace content {
 
 namespace {
-// Cars on the road at once, beyond which the list grows (once).
-constexpr std::size_t kCarsReserved = 64;
 constexpr std::size_t kOfficesReserved = 4;
-// Parking spaces of the whole site.
-constexpr std::size_t kLitterReserved = 32;
 }  // namespace
 
 void RoadStats::Watch(game::CarController& car) {
+    car.OnOrderReceivedEvent.Add([] { Count(&Counts::snacksDelivered); });
     auto* pooled = car.GetComponent<corelib::PoolObject>();
     if (!pooled)
         return;
-    game::CarController* watched = &car;
-    pooled->OnSpawnEvent().Add([watched] {
-        if (instance)
-            instance->OnCarSpawned(*watched);
-    });
-    pooled->OnReturnEvent().Add([watched] {
-        if (instance)
-            instance->OnCarReturned(*watched);
-    });
+    pooled->OnSpawnEvent().Add([] { Count(&Counts::carsSpawned); });
+    pooled->OnReturnEvent().Add([] { Count(&Counts::carsLeft); });
+}
+
+void RoadStats::WatchSpace(game::ClearableArea& space) {
+    space.OnClearedEvent.Add([] { Count(&Counts::spacesCleared); });
 }
 
 void RoadStats::WatchGrid(game::ItemStackGrid& grid) {
@@ -40,9 +34,7 @@ void RoadStats::WatchGrid(game::ItemStackGrid& grid) {
 
 void RoadStats::OnCreate() {
     instance = this;
-    activeCars.reserve(kCarsReserved);
     offices.reserve(kOfficesReserved);
-    litter.reserve(kLitterReserved);
 }
 
 void RoadStats::OnDestroyed() {
@@ -50,26 +42,9 @@ void RoadStats::OnDestroyed() {
         instance = nullptr;
 }
 
-void RoadStats::OnCarSpawned(game::CarController& car) {
-    ++counts.carsSpawned;
-    activeCars.push_back({&car, false});
-}
-
-void RoadStats::OnCarReturned(game::CarController& car) {
-    ++counts.carsLeft;
-    auto it = std::find_if(activeCars.begin(), activeCars.end(),
-                           [&car](const Car& entry) { return entry.car == &car; });
-    if (it == activeCars.end())
-        return;
-    *it = activeCars.back();
-    activeCars.pop_back();
-}
-
 void RoadStats::OnLateFrame() {
     CountTickets();
-    CountSnacks();
     CountWashes();
-    CountClearedSpaces();
 }
 
 void RoadStats::CountTickets() {
@@ -88,15 +63,6 @@ void RoadStats::CountTickets() {
     }
 }
 
-void RoadStats::CountSnacks() {
-    for (Car& entry : activeCars) {
-        if (!entry.snackCounted && entry.car->OrderItemObject()) {
-            entry.snackCounted = true;
-            ++counts.snacksDelivered;
-        }
-    }
-}
-
 void RoadStats::CountWashes() {
     using Status = game::CarWashController::Status;
     const game::CarWashController* wash = game::CarWashController::Instance();
@@ -104,27 +70,6 @@ void RoadStats::CountWashes() {
     if (lastWashStatus == Status::WaitWash && status != Status::WaitWash)
         ++counts.carsWashed;
     lastWashStatus = status;
-}
-
-// A space counts when it turns from dirty to clean; one first seen is taken as it stands.
-void RoadStats::CountClearedSpaces() {
-    const auto& areas = game::ClearableArea::ClearableAreas();
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        const game::ClearableArea* area = areas[i];
-        // Entries are added in the areas' own order, so an area's entry is nearly always at
-        // its index: looking there first spares a search per area and frame.
-        auto it = i < litter.size() && litter[i].area == area
-                      ? litter.begin() + static_cast<std::ptrdiff_t>(i)
-                      : std::find_if(litter.begin(), litter.end(),
-                                     [area](const Litter& entry) { return entry.area == area; });
-        if (it == litter.end()) {
-            litter.push_back({area, area->IsDirty()});
-            it = litter.end() - 1;
-        }
-        if (it->wasDirty && !area->IsDirty())
-            ++counts.spacesCleared;
-        it->wasDirty = area->IsDirty();
-    }
 }
 
 }  // namespace content

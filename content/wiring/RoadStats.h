@@ -1,9 +1,10 @@
 #pragma once
 // Counts what happens on the customer road, for the run summary and the tests, by watching
 // the game's objects without changing what they do: cars taken from and given back to their
-// pool (spawned, left), box offices entering their Open state (a ticket sold), cars whose
-// snack has arrived, washes ending, spaces whose litter is cleared (by anyone), and the money
-// piles that cars pay onto.
+// pool (spawned, left) and taking in their snack, box offices entering their Open state (a
+// ticket sold), washes ending, spaces whose litter is cleared (by anyone), and the money
+// piles that cars pay onto. Cars, spaces and piles tell it through their events; the offices
+// and the wash are looked at after every frame.
 //
 // Money paid by cars is the sum of the units of every piece flying onto a watched pile, counted
 // as the flight starts (when the pile's record takes them in).
@@ -35,9 +36,11 @@ public:
 
     // The live counter, or null when the scene has none.
     static RoadStats* Instance() { return instance; }
-    // Lets the live counter (whenever there is one) see `car` taken and given back; called
-    // once per car copy, when its template builds it.
+    // Lets the live counter (whenever there is one) see `car` taken, given back and served;
+    // called once per car copy, when its template builds it.
     static void Watch(game::CarController& car);
+    // Lets the live counter see `space` swept clean; called once per space as it is built.
+    static void WatchSpace(game::ClearableArea& space);
 
     // A pile cars pay onto: what flies onto it counts as money paid, for the live counter.
     static void WatchGrid(game::ItemStackGrid& grid);
@@ -49,32 +52,23 @@ public:
     void OnDestroyed() override;
 
 private:
-    struct Car {
-        game::CarController* car;
-        bool snackCounted;
-    };
-    struct Litter {
-        const game::ClearableArea* area;
-        bool wasDirty;
-    };
     struct Office {
         const game::CarBoxOffice* office;
         game::CarBoxOffice::State lastState;
     };
 
-    void OnCarSpawned(game::CarController& car);
-    void OnCarReturned(game::CarController& car);
     void CountTickets();
-    void CountSnacks();
     void CountWashes();
-    void CountClearedSpaces();
 
     static inline RoadStats* instance = nullptr;
+    // Raises the count that `field` picks on the live counter, when there is one.
+    static void Count(std::int64_t Counts::*field) {
+        if (instance)
+            ++(instance->counts.*field);
+    }
 
     Counts counts;
-    std::vector<Car> activeCars;
     std::vector<Office> offices;
-    std::vector<Litter> litter;
     game::CarWashController::Status lastWashStatus = game::CarWashController::Status::None;
 };
 

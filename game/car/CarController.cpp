@@ -92,6 +92,7 @@ void CarController::OnItemReceivedStart(ItemObject& itemObject) {
     itemObject.TargetLocalRotation = ItemReceiverTransform().LocalRotation();
     orderItemObject = &itemObject;
     SetHasOrder(false);
+    OnOrderReceivedEvent.Invoke();
 }
 
 void CarController::OnItemReceivedEnd(ItemObject& /*itemObject*/) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/Event.h"
 #include "engine/math/Types.h"
 #include "engine/scene/Handle.h"
 #include "game/car/CarPayment.h"
@@ -82,6 +83,8 @@ public:
         engine::SceneObject* Sign = nullptr;
     };
     std::vector<OrderSign> OrderSigns;
+    // Raised as the car takes in the snack delivered for its order.
+    engine::Event<> OnOrderReceivedEvent;
 
     bool HasOrder() const { return hasOrder; }
     // Stores the flag, then shows or hides OrderStopPoint's object.

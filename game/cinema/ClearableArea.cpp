@@ -115,6 +115,7 @@ void ClearableArea::Clear() {
             .OnComplete([piece] { piece->Return(); });
     }
     dirtyObjects.clear();
+    OnClearedEvent.Invoke();
 }
 
 void ClearableArea::ShowCleaningPoint(bool shown) {

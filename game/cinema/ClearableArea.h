@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corelib/pooling/SceneObjectPool.h"
+#include "engine/event/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -49,6 +50,8 @@ public:
     // Litter pieces per SetDirty are drawn from [minDirtyObjects, maxDirtyObjects).
     std::int32_t minDirtyObjects = 3;
     std::int32_t maxDirtyObjects = 5;
+    // Raised as a dirty space turns clean.
+    engine::Event<> OnClearedEvent;
 
     bool IsDirty() const { return isDirty; }
     game::TimeProggressPoint* TimeProggressPoint() const { return timeProggressPoint; }
