@@ -107,6 +107,7 @@ bool DesktopWindow::MakeCurrent() {
 }
 
 void DesktopWindow::SwapBuffers() {
+    X11Watch::CheckHangUp();
     if (LostBy() != Loss::None)
         return;
     // Straight to EGL, as GLFW drops the result: a lost context or surface shows only here.

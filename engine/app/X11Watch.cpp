@@ -10,6 +10,8 @@ using RROutput = XID;
 #define GLFW_NATIVE_INCLUDE_NONE
 #include <GLFW/glfw3native.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -66,6 +68,14 @@ void X11Watch::Check() {
     // GLFW ignores DestroyNotify; taking it out here also leaves nothing for GLFW to misread.
     if (XCheckTypedWindowEvent(display, watched, DestroyNotify, &event))
         windowGone = true;
+}
+
+void X11Watch::CheckHangUp() {
+    if (!display || connectionLost)
+        return;
+    pollfd socket{ConnectionNumber(display), POLLRDHUP, 0};
+    if (poll(&socket, 1, 0) > 0 && (socket.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0)
+        connectionLost = true;
 }
 
 void X11Watch::Stop() {

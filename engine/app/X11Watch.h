@@ -28,6 +28,11 @@ public:
     // calls) and takes the window's DestroyNotify from the queue when there is one. Call before
     // each batch of window calls; does nothing once the connection is lost.
     static void Check();
+    // Notes a server that has hung up, by a look at the socket and without a request: the
+    // software GL driver's buffer swap never returns once it meets a broken connection (its
+    // image upload loops on a maximum request length of 0), so the window asks right before
+    // each swap. Does nothing once the connection is lost.
+    static void CheckHangUp();
     // Puts Xlib's default handlers back.
     static void Stop();
 
