@@ -122,8 +122,8 @@ bool AnimatorPose::Touch(size_t target) {
     Reading& reading = reading_[target];
     if (reading == Reading::Unread) {
         const Binding& binding = bindings_[target];
-        const Vec4& stored = stored_[target];
-        reading = Stored(binding, stored_[target]) ? Reading::Live : Reading::Gone;
+        Vec4& stored = stored_[target];
+        reading = Stored(binding, stored) ? Reading::Live : Reading::Gone;
         if (reading == Reading::Live) {
             // Positions blend as offsets from rest, so that clips can move any placed child.
             pose_[target] = binding.property == AnimationProperty::LocalPosition
@@ -143,9 +143,13 @@ bool AnimatorPose::Unchanged(uint32_t target) const {
     return !live || SameBits(now, stored_[target]);
 }
 
+bool AnimatorPose::TouchedUnchanged() const {
+    return std::all_of(touched_.begin(), touched_.end(),
+                       [this](uint32_t target) { return Unchanged(target); });
+}
+
 bool AnimatorPose::Holds() const {
-    return settled_ && std::all_of(touched_.begin(), touched_.end(),
-                                   [this](uint32_t target) { return Unchanged(target); });
+    return settled_ && TouchedUnchanged();
 }
 
 // Only targets read last frame can carry marks: clearing those leaves every mark clear.
@@ -236,8 +240,7 @@ void AnimatorPose::Apply() {
                 break;
         }
     }
-    settled_ = std::all_of(touched_.begin(), touched_.end(),
-                           [this](uint32_t target) { return Unchanged(target); });
+    settled_ = TouchedUnchanged();
 }
 
 }  // namespace engine

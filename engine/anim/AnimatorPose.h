@@ -54,6 +54,8 @@ private:
     bool Stored(const Binding& binding, Vec4& value) const;
     // Whether the target still holds what it held when this frame's evaluation read it.
     bool Unchanged(uint32_t target) const;
+    // Unchanged for every target read this frame.
+    bool TouchedUnchanged() const;
     // Reads a target's value on the node the first time a clip samples it this frame; false
     // when the target is gone. Targets no playing clip animates are never read.
     bool Touch(size_t target);

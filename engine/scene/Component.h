@@ -78,8 +78,6 @@ public:
 
     HandleId GetHandleId() const { return handleId_; }
     bool IsDestroyed() const { return destroyPending_; }
-    bool FrameRest() const { return frameRest_; }
-
 protected:
     // While resting the frame pass skips OnFrame without touching the component. It keeps its
     // place in the run order, so once woken it runs where it ran before; the rest outlasts
